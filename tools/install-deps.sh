@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+set -euo pipefail
+
+packages=(
+  cmake make g++ pkg-config ccache
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libopenal-dev libsndfile1-dev
+  nlohmann-json3-dev libinih-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-unifont fonts-terminus-otb fonts-fantasque-sans
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+  echo "Missing packages (${missing[*]}) and no apt-get here: install them by hand." >&2
+  exit 1
+fi
+if [ "$(id -u)" -eq 0 ]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1; then
+  run=(sudo)
+else
+  echo "Missing packages (${missing[*]}): run as root or install sudo to let make install them." >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+"${run[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -qq "${missing[@]}"
