@@ -1,0 +1,61 @@
+#pragma once
+// The audio service: playbacks of loaded sounds with loop, priority, pitch, gain fades and a
+// track position. One backend runs at a time; the null backend does everything but make noise
+// and its clock moves only with Audio_Update, so it behaves the same on every machine.
+
+#include "runtime/audio/sound.h"
+
+namespace rt {
+
+enum class AudioBackend { Auto, OpenAL, Null };
+
+// Playback handles start here and only grow during a run, so they never collide with sound
+// numbers (which Audio_IsPlaying also accepts) and a stale handle never names a new playback.
+constexpr int kAudioFirstHandle = 1000000;
+// What Audio_Play gives when nothing was started.
+constexpr int kAudioNoHandle = -1;
+
+// Opens the preferred backend (a running one is shut down first). Auto uses OpenAL when a
+// device can be opened and the null backend otherwise, with one debug line. Returns false only
+// when OpenAL was asked for by name and could not be opened; the null backend runs then.
+bool Audio_Init(AudioBackend preferred = AudioBackend::Auto);
+void Audio_Shutdown();
+// "openal", "null", or "none" before Audio_Init.
+const char* Audio_GetBackendName();
+
+// Once per game frame with the frame's length: moves fades on, ends finished playbacks, and
+// is the only clock of the null backend.
+void Audio_Update(double seconds);
+
+// How many playbacks may sound at once; when all are taken, a new playback replaces the
+// lowest-priority one if that is below its own priority, and is refused otherwise.
+void Audio_SetMaxVoices(int count);
+int Audio_GetMaxVoices();
+
+// Starts `sound` from the beginning at pitch 1 and gain 1. Returns the new playback's handle,
+// or kAudioNoHandle when the sound is unknown, audio is not initialised or no voice is free.
+int Audio_Play(int sound, int priority, bool loop);
+bool Audio_Stop(int handle);
+// Stops every playback of `sound`; returns how many there were.
+int Audio_StopSound(int sound);
+void Audio_StopAll();
+
+bool Audio_Pause(int handle);   // false when unknown or already paused
+bool Audio_Resume(int handle);  // false when unknown or not paused
+bool Audio_IsPaused(int handle);
+// A handle: that playback is running, paused included. A sound number: any playback of it is.
+bool Audio_IsPlaying(int handle_or_sound);
+
+// Pitch is a speed factor (1 normal, 2 an octave up and twice as fast); it must be above 0.
+bool Audio_SetPitch(int handle, double factor);
+double Audio_GetPitch(int handle);  // -1 when unknown
+// Moves the gain (1 full) to `gain` linearly over `time_ms`, at once when time_ms <= 0.
+bool Audio_SetGain(int handle, double gain, double time_ms = 0);
+double Audio_GetGain(int handle);  // the current gain, mid-fade included; -1 when unknown
+
+// Track position in seconds. Seeking a looping playback wraps into the track; seeking a
+// non-looping one past its end ends it.
+double Audio_GetPosition(int handle);  // -1 when unknown
+bool Audio_SetPosition(int handle, double seconds);
+
+}  // namespace rt
