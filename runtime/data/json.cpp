@@ -1,0 +1,40 @@
+#include "runtime/data/json.h"
+
+#include "runtime/base/debug.h"
+#include "runtime/data/text_file.h"
+
+namespace rt {
+
+std::optional<nlohmann::json> Json_Parse(std::string_view text, std::string_view source) {
+  // The parser takes a NUL byte for the end of the text and would ignore what follows; no
+  // valid JSON holds one outside an escape.
+  if (text.find('\0') != std::string_view::npos) {
+    Debug_Log("Could not read JSON from " + std::string(source) + ": it holds a NUL byte.");
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    Debug_Log("Could not read JSON from " + std::string(source) + ": " + e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<nlohmann::json> Json_Load(const std::string& path) {
+  std::optional<std::string> text = File_ReadText(path);
+  if (!text) {
+    Debug_Log("Could not read JSON file \"" + path + "\": it does not exist or cannot be read.");
+    return std::nullopt;
+  }
+  return Json_Parse(*text, "\"" + path + "\"");
+}
+
+std::string Json_ToText(const nlohmann::json& json, int indent) {
+  return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Json_Save(const nlohmann::json& json, const std::string& path, int indent) {
+  return File_WriteText(path, Json_ToText(json, indent));
+}
+
+}  // namespace rt
