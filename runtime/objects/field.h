@@ -1,0 +1,84 @@
+#pragma once
+// Numeric fields addressed by name ("x", "image_alpha", "_aim_x", "up"). Every object type
+// lists its own fields once; the runtime merges them with the built-in ones so tweens, the
+// typer and tests can read and write any of them by name, and can tell when a name is missing.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Instance;
+
+// How to reach one field of an instance. Plain members are reached through a member pointer
+// cast to the base class (valid because the accessor is only used on instances of the type
+// that declared it); fields with side effects (speed, direction) go through functions.
+struct FieldAccess {
+  enum class Kind { Double, Float, Int, Bool, Property };
+  Kind kind = Kind::Double;
+  double Instance::*as_double = nullptr;
+  float Instance::*as_float = nullptr;
+  int Instance::*as_int = nullptr;
+  bool Instance::*as_bool = nullptr;
+  double (*get)(const Instance&) = nullptr;
+  void (*set)(Instance&, double) = nullptr;
+
+  double Get(const Instance& inst) const;
+  void Set(Instance& inst, double value) const;
+};
+
+struct NamedField {
+  std::string name;
+  FieldAccess access;
+};
+
+// Collects the fields of type T; used in T's `DeclareFields` as
+//   fields.Add("up", &battle_board::up).Add("down", &battle_board::down);
+template <typename T>
+class FieldList {
+ public:
+  explicit FieldList(std::vector<NamedField>* out) : out_(out) {}
+
+  FieldList& Add(std::string_view name, double T::*member) {
+    FieldAccess a;
+    a.kind = FieldAccess::Kind::Double;
+    a.as_double = static_cast<double Instance::*>(member);
+    return Push(name, a);
+  }
+  FieldList& Add(std::string_view name, float T::*member) {
+    FieldAccess a;
+    a.kind = FieldAccess::Kind::Float;
+    a.as_float = static_cast<float Instance::*>(member);
+    return Push(name, a);
+  }
+  FieldList& Add(std::string_view name, int T::*member) {
+    FieldAccess a;
+    a.kind = FieldAccess::Kind::Int;
+    a.as_int = static_cast<int Instance::*>(member);
+    return Push(name, a);
+  }
+  FieldList& Add(std::string_view name, bool T::*member) {
+    FieldAccess a;
+    a.kind = FieldAccess::Kind::Bool;
+    a.as_bool = static_cast<bool Instance::*>(member);
+    return Push(name, a);
+  }
+  FieldList& AddProperty(std::string_view name, double (*get)(const Instance&),
+                         void (*set)(Instance&, double)) {
+    FieldAccess a;
+    a.kind = FieldAccess::Kind::Property;
+    a.get = get;
+    a.set = set;
+    return Push(name, a);
+  }
+
+ private:
+  FieldList& Push(std::string_view name, const FieldAccess& a) {
+    out_->push_back({std::string(name), a});
+    return *this;
+  }
+  std::vector<NamedField>* out_;
+};
+
+}  // namespace rt

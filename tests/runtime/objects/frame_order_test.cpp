@@ -1,0 +1,113 @@
+// The frame loop runs the handlers in a fixed order; these tests pin it down.
+
+#include <string>
+#include <vector>
+
+#include "runtime/graphics/sprite.h"
+#include "tests/runtime/objects/test_world.h"
+
+namespace rt::testing {
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public Instance {
+ public:
+  void OnCreate() override { g_log.push_back("create"); }
+  void OnGameStart() override { g_log.push_back("game_start"); }
+  void OnRoomStart() override { g_log.push_back("room_start"); }
+  void OnBeginStep() override { g_log.push_back("begin_step"); }
+  void OnAlarm(int i) override { g_log.push_back("alarm" + std::to_string(i)); }
+  void OnStep() override { g_log.push_back("step x=" + std::to_string(static_cast<int>(x))); }
+  void OnEndStep() override {
+    g_log.push_back("end_step x=" + std::to_string(static_cast<int>(x)));
+  }
+  void OnAnimationEnd() override { g_log.push_back("animation_end"); }
+  void OnPreDraw() override { g_log.push_back("pre_draw"); }
+  void OnDraw() override { g_log.push_back("draw"); }
+  void OnPostDraw() override { g_log.push_back("post_draw"); }
+  void OnDrawGui() override { g_log.push_back("gui"); }
+};
+
+class StageRenderer : public FrameRenderer {
+ public:
+  void BeginFrameDraw(const ViewRect&) override { g_log.push_back("[frame]"); }
+  void EndDraw() override { g_log.push_back("[end]"); }
+};
+
+class DepthProbe : public Instance {
+ public:
+  void OnDraw() override { g_log.push_back("d" + std::to_string(static_cast<int>(depth))); }
+};
+
+class FrameOrderTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    g_log.clear();
+    ObjectType_Declare<Recorder>(1, "recorder");
+    ObjectType_Declare<DepthProbe>(2, "depth_probe");
+  }
+};
+
+TEST_F(FrameOrderTest, LaunchThenOneFrameRunsEveryPhaseInOrder) {
+  Sprite_Add("spr_two_frames", Sprite_MakeBox("spr_two_frames", 4, 4, 2));
+  LaunchRoom({{1, 10, 0}});
+  EXPECT_EQ(g_log, (std::vector<std::string>{"create", "game_start", "room_start"}));
+  g_log.clear();
+
+  StageRenderer renderer;
+  Renderer_Set(&renderer);
+  Instance* r = Instance_First(1);
+  r->alarm[3] = 1;
+  r->SetHspeed(5);
+  r->sprite_index = Sprite_Find("spr_two_frames");
+  r->image_index = 1;  // one step from the end of the strip
+  Game_Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"begin_step", "alarm3", "step x=10", "end_step x=15",
+                                             "animation_end", "pre_draw", "[frame]", "draw",
+                                             "post_draw", "gui", "[end]"}));
+  EXPECT_EQ(r->xprevious, 10);
+}
+
+TEST_F(FrameOrderTest, DrawIsByDepthHighestFirstThenCreationOrder) {
+  LaunchRoom();
+  for (double depth : {0.0, 10.0, -5.0, 10.0}) Instance_CreateDepth(0, 0, depth, 2);
+  g_log.clear();
+  Game_Frame();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"d10", "d10", "d0", "d-5"}));
+  // The two depth-10 probes are drawn in creation order.
+  EXPECT_LT(Instance_Nth(2, 1)->serial(), Instance_Nth(2, 3)->serial());
+}
+
+TEST_F(FrameOrderTest, DrawingSwitchedOffForOneFrameOnly) {
+  LaunchRoom({{2, 0, 0}});
+  g_log.clear();
+  Game_SetDrawEnabled(false);
+  Game_Frame();
+  EXPECT_TRUE(g_log.empty());
+  Game_Frame();
+  EXPECT_EQ(g_log, std::vector<std::string>{"d0"});
+}
+
+TEST_F(FrameOrderTest, AlarmCountsDownAndFiresOnce) {
+  LaunchRoom({{1, 0, 0}});
+  Instance_First(1)->alarm[0] = 3;
+  g_log.clear();
+  int fired_at = -1;
+  for (int frame = 1; frame <= 5; ++frame) {
+    Game_Frame();
+    for (const std::string& line : g_log) {
+      if (line == "alarm0") {
+        EXPECT_EQ(fired_at, -1) << "fired twice";
+        fired_at = frame;
+      }
+    }
+    g_log.clear();
+  }
+  EXPECT_EQ(fired_at, 3);
+  EXPECT_EQ(Instance_First(1)->alarm[0], -1);
+}
+
+}  // namespace
+}  // namespace rt::testing
