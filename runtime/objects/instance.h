@@ -78,6 +78,9 @@ class Instance {
   double gravity = 0;
   double gravity_direction = 270;
   double friction = 0;
+  // Set by the frame loop while the instance is outside the room, so the outside-room handler
+  // runs once per exit.
+  bool outside_room = false;
   std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
  private:

@@ -22,7 +22,6 @@ struct LoopState {
   bool running = false;
   bool launched = false;              // between Game_Launch and Game_Shutdown
   std::vector<Instance*> draw_order;  // reused every drawn frame
-  std::vector<int> outside;           // ids of instances already reported outside the room
 };
 
 LoopState& Loop() {
@@ -69,13 +68,11 @@ void CheckOutside(Instance* inst) {
     b = s.Bottom();
   }
   const bool out = r < 0 || b < 0 || l > Room_Width() || t > Room_Height();
-  std::vector<int>& outside = Loop().outside;
-  auto found = std::find(outside.begin(), outside.end(), inst->id());
-  if (out && found == outside.end()) {
-    outside.push_back(inst->id());
+  if (out && !inst->outside_room) {
+    inst->outside_room = true;
     inst->OnOutsideRoom();
-  } else if (!out && found != outside.end()) {
-    outside.erase(found);
+  } else if (!out) {
+    inst->outside_room = false;
   }
 }
 
@@ -126,7 +123,6 @@ void DestroyEverything() {
   ForEachInstance([](Instance* inst) { Instance_Destroy(inst, false); });
   while (!s.stashed.empty()) Room_DiscardStash(s.stashed.begin()->first);
   InstanceStore::Get().Compact();
-  Loop().outside.clear();
 }
 
 void ServeRoomRequest() {
