@@ -1,0 +1,7 @@
+#include "assetgen/art.h"
+
+namespace gen {
+
+void DrawBattleArt(AssetSet& assets) { (void)assets; }
+
+}  // namespace gen

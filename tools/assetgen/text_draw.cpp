@@ -1,0 +1,52 @@
+#include "assetgen/text_draw.h"
+
+namespace gen {
+namespace {
+
+int FindGlyph(const FontAsset& font, const std::string& ch) {
+  for (size_t k = 0; k < font.chars.size(); ++k)
+    if (font.chars[k] == ch) return static_cast<int>(k);
+  return -1;
+}
+
+template <typename Fn>
+void ForEachChar(const std::string& s, Fn fn) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    fn(s.substr(i, n));
+    i += n;
+  }
+}
+
+}  // namespace
+
+int TextWidth(const FontAsset& font, const std::string& text, int spacing) {
+  int w = 0;
+  bool first = true;
+  ForEachChar(text, [&](const std::string& ch) {
+    const int g = FindGlyph(font, ch);
+    if (g < 0) return;
+    if (!first) w += spacing;
+    w += font.advances[static_cast<size_t>(g)];
+    first = false;
+  });
+  return w;
+}
+
+void DrawText(Image& image, const FontAsset& font, const std::string& text, int x, int y,
+              Color color, int scale, int spacing) {
+  int pen = x;
+  ForEachChar(text, [&](const std::string& ch) {
+    const int g = FindGlyph(font, ch);
+    if (g < 0) return;
+    const Image& glyph = font.glyphs[static_cast<size_t>(g)];
+    for (int j = 0; j < glyph.Height(); ++j)
+      for (int i = 0; i < glyph.Width(); ++i)
+        if (glyph.At(i, j).a > 0)
+          image.FillRect(pen + i * scale, y + j * scale, scale, scale, color);
+    pen += (font.advances[static_cast<size_t>(g)] + spacing) * scale;
+  });
+}
+
+}  // namespace gen
