@@ -1,13 +1,25 @@
 #include "runtime/graphics/sprite.h"
 
 #include "runtime/base/registry.h"
+#include "runtime/graphics/sdl/sprite_pixels.h"
 
 namespace rt {
 namespace {
 
+Sprite MakeStandby() {
+  Sprite s = Sprite_MakeBox(kSpriteDefaultName, 16, 16);
+  s.pixels = sdl::MakeStandbyPixels();
+  return s;
+}
+
 Registry<Sprite>& Sprites() {
-  static Registry<Sprite> sprites;
-  return sprites;
+  // The stand-by sprite is the first one, so it exists before anything can ask for it.
+  static Registry<Sprite>* sprites = [] {
+    auto* r = new Registry<Sprite>();
+    r->Add(kSpriteDefaultName, std::make_unique<Sprite>(MakeStandby()));
+    return r;
+  }();
+  return *sprites;
 }
 
 }  // namespace
@@ -36,6 +48,25 @@ Sprite Sprite_MakeBox(std::string_view name, int w, int h, int frames) {
   s.bbox_right = w - 1;
   s.bbox_bottom = h - 1;
   return s;
+}
+
+void Sprite_Delete(int id) {
+  // The stand-by sprite is what failed loads fall back to; it cannot go.
+  if (id == Sprite_GetDefault()) return;
+  Sprites().Remove(id);
+}
+
+int Sprite_GetDefault() { return Sprites().Find(kSpriteDefaultName); }
+
+bool Sprite_IsPixelOpaque(int id, double frame, int x, int y) {
+  const Sprite* s = Sprite_Get(id);
+  if (!s || !s->pixels) return false;
+  return s->pixels->Alpha(sdl::WrapFrame(frame, s->pixels->frames), x, y) > 0;
+}
+
+void Sprite_FlushTexture(int id) {
+  const Sprite* s = Sprite_Get(id);
+  if (s && s->pixels) s->pixels->FlushTexture();
 }
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 // default collision mask. Pixel data lives with the graphics backend; this header is the
 // metadata every layer may read (collision, animation) without touching the renderer.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,5 +40,45 @@ int Sprite_Count();
 
 // A sprite of `w` x `h` with one frame, origin at the top-left and a full bounding box.
 Sprite Sprite_MakeBox(std::string_view name, int w, int h, int frames = 1);
+
+// Frees the sprite; its number stays reserved and no longer exists.
+void Sprite_Delete(int id);
+
+// The stand-by sprite "spr_default", a visible placeholder that always exists.
+constexpr const char* kSpriteDefaultName = "spr_default";
+int Sprite_GetDefault();
+
+enum class BboxMode { kAutomatic, kFullImage, kManual };
+
+struct SpriteLoadOptions {
+  int frames = 1;
+  int xorigin = 0;
+  int yorigin = 0;
+  // kAutomatic: the smallest box holding every non-transparent pixel of all frames (the full
+  // frame when there is none); kManual: the four values below.
+  BboxMode bbox_mode = BboxMode::kAutomatic;
+  int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+  // Pixels of the top-left pixel's colour become transparent.
+  bool remove_back = false;
+  // Linear filtering when scaled or rotated; nearest by default, so pixel art stays crisp.
+  bool smooth = false;
+};
+
+// Loads an image whose frames lie side by side. Works before Graphics_Init (pixels are kept
+// and uploaded when first drawn). A missing or broken image gives one debug line and the
+// stand-by sprite's image under `name`. Returns the sprite's number.
+int Sprite_Load(std::string_view name, const std::string& path,
+                const SpriteLoadOptions& options = {});
+// A sprite from RGBA bytes (4 per pixel, rows top to bottom) of `frames` frames of w x h lying
+// side by side, so a row is w * frames pixels. -1 for bad sizes or too little data.
+int Sprite_CreateFromPixels(std::string_view name, int w, int h, int frames,
+                            const unsigned char* rgba, size_t size, int xorigin = 0,
+                            int yorigin = 0, bool smooth = false);
+
+// Whether the pixel (x, y) of a frame (wrapped like drawing) is not fully transparent. False
+// outside the frame or without pixels. For exact-shape collision.
+bool Sprite_IsPixelOpaque(int id, double frame, int x, int y);
+// Releases the sprite's texture memory; it is uploaded again when next drawn.
+void Sprite_FlushTexture(int id);
 
 }  // namespace rt

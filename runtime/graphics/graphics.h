@@ -1,0 +1,98 @@
+#pragma once
+// The graphics service: the window (or, headless, an in-memory image drawn by the same SDL
+// software renderer), the 640x480 game frame, and the order of drawing within a frame.
+//
+// A drawn frame goes through these phases, each setting the drawing target and transform:
+//   Graphics_BeginPreDraw()    window image, window pixels, cleared black
+//   Graphics_BeginFrameDraw()  the 640x480 game frame, cleared black, the view applied
+//   Graphics_BeginPostDraw()   window image, window pixels; the game frame is presented first
+//                              (scaled to fit, centred) while automatic presentation is on
+//   Graphics_BeginGuiDraw()    window image, the 640x480 screen-space system of the GUI transform
+//   Graphics_EndDraw()         shows the window image (headless: keeps it for read-back)
+// A frame that is not drawn calls none of them and the window keeps its last image.
+//
+// Window sizes are in pixels of the drawable (twice the requested size on a HiDPI display
+// at 200%), so post-draw and presentation arithmetic works on real pixels.
+
+#include <string>
+
+#include "runtime/graphics/color.h"
+
+namespace rt {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+
+struct GraphicsConfig {
+  std::string title = "Hollowmere";
+  // Draw into memory instead of a window. Also chosen when the video driver is "dummy" or
+  // "offscreen", or when no window or renderer can be created.
+  bool headless = false;
+  int window_width = kFrameWidth;
+  int window_height = kFrameHeight;
+  // What Display_GetWidth/Height report when headless.
+  int headless_display_width = 1920;
+  int headless_display_height = 1080;
+  bool vsync = true;
+  // Linear filtering when the game frame is scaled into the window (off keeps pixels square).
+  bool smooth_frame = false;
+};
+
+// Opens the window and renderer (or the headless image). Calling it again reopens with the new
+// configuration. Returns false only when not even the headless renderer can be made.
+bool Graphics_Init(const GraphicsConfig& config = {});
+void Graphics_Quit();
+bool Graphics_IsInitialized();
+bool Graphics_IsHeadless();
+
+void Graphics_BeginPreDraw();
+void Graphics_BeginFrameDraw();
+void Graphics_BeginPostDraw();
+void Graphics_BeginGuiDraw();
+void Graphics_EndDraw();
+
+// The room rectangle (x, y, w, h) that the game frame shows. The picture turns counter-clockwise
+// by `angle` degrees about the centre of the rectangle. Default: (0, 0, 640, 480, 0).
+void Graphics_SetView(double x, double y, double w, double h, double angle = 0);
+
+// Whether post-draw starts by drawing the game frame letterboxed into the window (default on).
+void Graphics_SetAutoPresent(bool on);
+bool Graphics_IsAutoPresent();
+
+// The letterbox rectangle of automatic presentation for the current window size.
+struct PresentRect {
+  double x = 0, y = 0, scale = 1;
+};
+PresentRect Graphics_GetPresentRect();
+
+// Maps the GUI's 640x480 system onto the window: window = gui * scale + offset. Until it is
+// set (and again after Graphics_ResetGuiTransform) it follows the presentation rectangle.
+void Graphics_SetGuiTransform(double scale_x, double scale_y, double offset_x, double offset_y);
+void Graphics_ResetGuiTransform();
+// A position in window units, as pointer and touch events give it, in GUI coordinates.
+void Graphics_WindowToGui(double wx, double wy, double* gx, double* gy);
+
+// Draws the game frame at (x, y) in the current target, scaled; used in post-draw when the
+// game presents the frame itself.
+void Draw_GameFrame(double x, double y, double xscale, double yscale);
+
+// Pixel of the last shown window image (after Graphics_EndDraw); transparent black outside.
+Rgba Graphics_ReadPixel(int x, int y);
+// Pixel of the game frame as drawn so far.
+Rgba Graphics_ReadFramePixel(int x, int y);
+// Writes the last shown window image as PNG; false (and a debug line) on failure.
+bool Graphics_SaveScreenshot(const std::string& path);
+
+// Window size in drawable pixels; headless: the configured size, which follows Window_SetSize.
+int Window_GetWidth();
+int Window_GetHeight();
+// Requests a window size in window units (pixels, or points on HiDPI systems).
+void Window_SetSize(int w, int h);
+void Window_Center();
+// Desktop full screen; headless, the window size becomes the display size meanwhile.
+void Window_SetFullscreen(bool on);
+bool Window_IsFullscreen();
+int Display_GetWidth();
+int Display_GetHeight();
+
+}  // namespace rt
