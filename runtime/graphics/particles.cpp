@@ -46,7 +46,8 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 void DrawParticle(const ParticleType& t, const Particle& p) {
   const double life_t = p.life > 1 ? static_cast<double>(p.age) / (p.life - 1) : 0;
-  const int color = Color_Merge(t.color_start, t.color_end, life_t);
+  const int color =
+      t.color_end < 0 ? t.color_start : Color_Merge(t.color_start, t.color_end, life_t);
   const double alpha = t.alpha_start + (t.alpha_end - t.alpha_start) * std::clamp(life_t, 0.0, 1.0);
   if (alpha <= 0) return;
   if (t.shape == ParticleShape::kSprite) {

@@ -17,9 +17,9 @@ struct ParticleType {
   // [size_min, size_max], growing by size_step per frame; times scale_x / scale_y.
   double size_min = 1, size_max = 1, size_step = 0;
   double scale_x = 1, scale_y = 1;
-  // Colour blends from color_start to color_end and opacity from alpha_start to alpha_end
-  // over the particle's life.
-  int color_start = 0xFFFFFF, color_end = 0xFFFFFF;
+  // Colour blends from color_start to color_end (-1: no blend) and opacity from alpha_start
+  // to alpha_end over the particle's life.
+  int color_start = 0xFFFFFF, color_end = -1;
   double alpha_start = 1, alpha_end = 1;
   // Life in frames, a whole number in [life_min, life_max].
   int life_min = 100, life_max = 100;

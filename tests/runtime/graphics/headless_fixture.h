@@ -18,7 +18,7 @@
 namespace rt {
 
 class HeadlessTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     Debug_SetEcho(false);
     Debug_ClearCaptured();
