@@ -1,0 +1,30 @@
+#include "app/game_setup.h"
+
+#include <map>
+#include <string>
+
+#include "runtime/objects/instances.h"
+#include "runtime/platform/smoke_room.h"
+#include "runtime/rooms/game.h"
+#include "runtime/rooms/room.h"
+
+namespace hm {
+
+void Game_Setup() { rt::SmokeRoom_Register(); }
+
+int Game_FirstRoom() { return rt::kSmokeRoom; }
+
+nlohmann::json Game_DumpJson() {
+  nlohmann::json out;
+  out["frames"] = rt::Game_FrameCount();
+  out["room"] = {{"id", rt::Room_Current()}, {"name", rt::Room_GetName(rt::Room_Current())}};
+  std::map<std::string, int> counts;
+  for (rt::Instance* inst : rt::Instances(rt::kAllInstances)) {
+    ++counts[rt::ObjectType_GetName(inst->type())];
+  }
+  out["instances"] = counts;
+  out["flags"] = nlohmann::json::object();
+  return out;
+}
+
+}  // namespace hm

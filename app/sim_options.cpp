@@ -1,0 +1,62 @@
+#include "app/sim_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace hm {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T* out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, std::string* error) {
+  SimOptions options;
+  bool has_frames = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--dump") {
+      options.dump = true;
+    } else if (arg == "--frames" && has_value) {
+      has_frames = ParseNumber(argv[++i], &options.frames) && options.frames >= 0;
+      if (!has_frames) {
+        *error = "--frames needs a whole number of 0 or more";
+        return std::nullopt;
+      }
+    } else if (arg == "--seed" && has_value) {
+      uint32_t seed = 0;
+      if (!ParseNumber(argv[++i], &seed)) {
+        *error = "--seed needs a whole number from 0 to 4294967295";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else if (arg == "--input" && has_value) {
+      options.input_path = argv[++i];
+    } else if (arg == "--screenshot" && has_value) {
+      const std::string_view value = argv[++i];
+      const size_t colon = value.find(':');
+      int64_t frame = -1;
+      if (colon == std::string_view::npos || colon + 1 == value.size() ||
+          !ParseNumber(value.substr(0, colon), &frame) || frame < 1) {
+        *error = "--screenshot needs FRAME:PATH with FRAME 1 or more";
+        return std::nullopt;
+      }
+      options.screenshots.emplace_back(frame, std::string(value.substr(colon + 1)));
+    } else {
+      *error = "unknown or incomplete option: " + std::string(arg);
+      return std::nullopt;
+    }
+  }
+  if (!has_frames) {
+    *error = "--frames is required";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace hm

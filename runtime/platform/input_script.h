@@ -1,0 +1,28 @@
+#pragma once
+// Scripted input for headless runs: lines "FRAME down|up|tap KEY", where KEY is a key name
+// (Z, X, C, ENTER, SHIFT, UP, F1 ...) or a virtual-key number. Blank lines and lines starting
+// with '#' are skipped. A tap is down in FRAME and up in the frame after.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct InputScriptEvent {
+  int64_t frame = 0;
+  int key = 0;
+  bool down = true;
+};
+
+struct InputScript {
+  std::vector<InputScriptEvent> events;  // sorted by frame, stable
+  // Queues every event of `frame` into the input snapshot (call before that frame runs).
+  void Inject(int64_t frame) const;
+};
+
+// The script, or nullopt with `error` naming the first bad line.
+std::optional<InputScript> InputScript_Parse(const std::string& text, std::string* error);
+
+}  // namespace rt

@@ -1,0 +1,53 @@
+// The simulator's command line.
+
+#include "app/sim_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace hm {
+namespace {
+
+std::optional<SimOptions> Parse(std::vector<const char*> args, std::string* error) {
+  args.insert(args.begin(), "hollowmere-sim");
+  return SimOptions_Parse(static_cast<int>(args.size()), args.data(), error);
+}
+
+TEST(SimOptions, ParsesEveryOption) {
+  std::string error;
+  auto o = Parse({"--frames", "122", "--seed", "7", "--input", "in.txt", "--screenshot", "10:a.png",
+                  "--screenshot", "20:dir/b:c.png", "--dump"},
+                 &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->frames, 122);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->input_path, "in.txt");
+  ASSERT_EQ(o->screenshots.size(), 2u);
+  EXPECT_EQ(o->screenshots[1].first, 20);
+  EXPECT_EQ(o->screenshots[1].second, "dir/b:c.png");  // only the first colon splits
+  EXPECT_TRUE(o->dump);
+}
+
+TEST(SimOptions, RefusesBadCommandLines) {
+  const std::vector<std::vector<const char*>> bad = {
+      {},
+      {"--seed", "3"},
+      {"--frames"},
+      {"--frames", "-1"},
+      {"--frames", "ten"},
+      {"--frames", "5", "--seed", "-2"},
+      {"--frames", "5", "--screenshot", "a.png"},
+      {"--frames", "5", "--screenshot", "0:a.png"},
+      {"--frames", "5", "--screenshot", "4:"},
+      {"--frames", "5", "--bogus"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, &error)) << (args.empty() ? "(none)" : args.back());
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace hm
