@@ -86,10 +86,15 @@ int Sound_Load(std::string_view name, const std::string& path) {
               "), using silence instead.");
     *sound = Standby();
   }
-  sound->name = std::string(name);
+  return Sound_Create(name, std::move(*sound));
+}
+
+int Sound_Create(std::string_view name, Sound sound) {
+  if (sound.channels < 1 || sound.channels > 2 || sound.sample_rate <= 0) return -1;
+  sound.name = std::string(name);
   const int existing = Sounds().Find(name);
   if (existing >= 0) Audio_SoundReplaced(existing);
-  return Sounds().Add(name, std::move(sound));
+  return Sounds().Add(name, std::make_unique<Sound>(std::move(sound)));
 }
 
 int Sound_Find(std::string_view name) { return Sounds().Find(name); }

@@ -24,6 +24,8 @@ struct Sound {
 // name and keeping its number, after stopping its playbacks). A missing or undecodable file
 // gives one debug line and registers a short silent stand-by instead. Returns the number.
 int Sound_Load(std::string_view name, const std::string& path);
+// Registers samples made in code (same replacement rule); -1 for a bad rate or channel count.
+int Sound_Create(std::string_view name, Sound sound);
 // -1 when no sound has that name.
 int Sound_Find(std::string_view name);
 bool Sound_Exists(int id);

@@ -1,6 +1,8 @@
 #include "runtime/platform/smoke_room.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/audio/audio.h"
@@ -36,6 +38,22 @@ int SmokeSprite() {
                                  kSize / 2, kSize / 2);
 }
 
+// A short falling square-wave blip, made in code like the sprite.
+int SmokeSound() {
+  const int existing = Sound_Find("snd_runtime_smoke");
+  if (existing >= 0) return existing;
+  Sound blip;
+  blip.sample_rate = 22050;
+  const int length = blip.sample_rate / 8;
+  for (int i = 0; i < length; ++i) {
+    const double period = 40 + 40.0 * i / length;
+    const double fade = 1.0 - static_cast<double>(i) / length;
+    const bool high = std::fmod(i, period) < period / 2;
+    blip.samples.push_back(static_cast<int16_t>((high ? 6000 : -6000) * fade));
+  }
+  return Sound_Create("snd_runtime_smoke", std::move(blip));
+}
+
 class SmokeMover : public Instance {
  public:
   void OnCreate() override { sprite_index = SmokeSprite(); }
@@ -44,10 +62,7 @@ class SmokeMover : public Instance {
     const double dy = Keyboard_Check(kKeyDown) - Keyboard_Check(kKeyUp);
     x = std::clamp(x + dx * kSmokeMoverSpeed, 0.0, static_cast<double>(Room_Width()));
     y = std::clamp(y + dy * kSmokeMoverSpeed, 0.0, static_cast<double>(Room_Height()));
-    if (Keyboard_CheckPressed(kKeySpace)) {
-      const int blip = Sound_Find("snd_smoke");
-      if (blip >= 0) Audio_Play(blip, 0, false);
-    }
+    if (Keyboard_CheckPressed(kKeySpace)) Audio_Play(SmokeSound(), 0, false);
   }
   void OnDrawGui() override {
     Draw_SetColor(0xFFFFFF);

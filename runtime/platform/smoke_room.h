@@ -1,6 +1,6 @@
 #pragma once
 // A small room that shows the runtime working without any game: a sprite moved by the arrow
-// keys, a line of text, and a blip on Space when a sound is loaded as "snd_smoke".
+// keys, a line of text, and a blip on Space. Everything it shows and plays is made in code.
 
 namespace rt {
 

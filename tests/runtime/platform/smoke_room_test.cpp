@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "runtime/audio/audio.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/input/keys.h"
 #include "runtime/platform/runner.h"
@@ -50,6 +51,10 @@ TEST_F(SmokeRoomTest, HeadlessRunDrawsTheSpriteWhereItMoved) {
   EXPECT_EQ(centre.g, 0xA0);
   EXPECT_EQ(Graphics_ReadPixel(320, 240).r, 0);
   EXPECT_TRUE(std::filesystem::exists(shot));
+  // Space plays the room's blip.
+  Input_InjectKey(kKeySpace, true);
+  Game_Frame();
+  EXPECT_TRUE(Audio_IsPlaying(Sound_Find("snd_runtime_smoke")));
   Runner_Shutdown();
 }
 
