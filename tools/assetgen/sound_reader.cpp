@@ -231,7 +231,8 @@ void ReadMusicFile(const std::string& path, AssetSet& assets) {
   double bpm = 120, steps_per_beat = 4, swing = 0, master = 1;
   std::map<std::string, Instrument> instruments;
   std::map<std::string, Pattern> patterns;
-  std::vector<std::string> order;
+  // Each slot of the order plays one or more patterns of equal length at once ("A+D").
+  std::vector<std::vector<std::string>> order;
   Pattern* current = nullptr;
   std::string current_name;
   bool open = false;
@@ -325,7 +326,11 @@ void ReadMusicFile(const std::string& path, AssetSet& assets) {
           times = std::stoi(nm.substr(star + 1));
           nm = nm.substr(0, star);
         }
-        for (int r = 0; r < times; ++r) order.push_back(nm);
+        std::vector<std::string> slot;
+        std::stringstream parts(nm);
+        std::string part;
+        while (std::getline(parts, part, '+')) slot.push_back(part);
+        for (int r = 0; r < times; ++r) order.push_back(slot);
       }
     } else if (w[0] == "end") {
       open = false;
@@ -338,13 +343,19 @@ void ReadMusicFile(const std::string& path, AssetSet& assets) {
 
   const double step_seconds = 60.0 / bpm / steps_per_beat;
   size_t total_steps = 0;
-  for (const auto& nm : order) {
-    auto p = patterns.find(nm);
-    if (p == patterns.end()) {
-      assets.Fail(path + ": order names unknown pattern " + nm);
-      return;
+  for (const auto& slot : order) {
+    for (const auto& nm : slot) {
+      auto p = patterns.find(nm);
+      if (p == patterns.end()) {
+        assets.Fail(path + ": order names unknown pattern " + nm);
+        return;
+      }
+      if (p->second.length != patterns[slot[0]].length) {
+        assets.Fail(path + ": patterns played together differ in length: " + slot[0] + ", " + nm);
+        return;
+      }
     }
-    total_steps += p->second.length;
+    total_steps += patterns[slot[0]].length;
   }
   const size_t frames =
       static_cast<size_t>(std::lround(total_steps * step_seconds * song.sample_rate));
@@ -355,27 +366,29 @@ void ReadMusicFile(const std::string& path, AssetSet& assets) {
   // Each instrument gets its own loop buffer so its echo stays its own.
   std::map<std::string, std::vector<float>> buffers;
   size_t base = 0;
-  for (const auto& nm : order) {
-    const Pattern& pat = patterns[nm];
-    for (const Track& track : pat.tracks) {
-      const Instrument& inst = instruments[track.instrument];
-      auto& buf = buffers[track.instrument];
-      if (buf.empty()) buf.assign(frames, 0.0f);
-      for (size_t s = 0; s < track.steps.size(); ++s) {
-        if (track.steps[s].kind != Step::Hit) continue;
-        size_t held = 1;
-        while (s + held < track.steps.size() && track.steps[s + held].kind == Step::Hold) ++held;
-        const size_t global = base + s;
-        const double late = (global % 2 == 1) ? swing * step_seconds : 0.0;
-        Note note;
-        note.start = global * step_seconds + late;
-        note.length = held * step_seconds * inst.gate;
-        note.freq = track.steps[s].freq;
-        note.velocity = track.steps[s].velocity;
-        RenderNote(buf, song.sample_rate, inst.voice, note, true);
+  for (const auto& slot : order) {
+    for (const auto& nm : slot) {
+      const Pattern& pat = patterns[nm];
+      for (const Track& track : pat.tracks) {
+        const Instrument& inst = instruments[track.instrument];
+        auto& buf = buffers[track.instrument];
+        if (buf.empty()) buf.assign(frames, 0.0f);
+        for (size_t s = 0; s < track.steps.size(); ++s) {
+          if (track.steps[s].kind != Step::Hit) continue;
+          size_t held = 1;
+          while (s + held < track.steps.size() && track.steps[s + held].kind == Step::Hold) ++held;
+          const size_t global = base + s;
+          const double late = (global % 2 == 1) ? swing * step_seconds : 0.0;
+          Note note;
+          note.start = global * step_seconds + late;
+          note.length = held * step_seconds * inst.gate;
+          note.freq = track.steps[s].freq;
+          note.velocity = track.steps[s].velocity;
+          RenderNote(buf, song.sample_rate, inst.voice, note, true);
+        }
       }
     }
-    base += pat.length;
+    base += patterns[slot[0]].length;
   }
   song.samples.assign(frames, 0.0f);
   for (auto& [name, buf] : buffers) {

@@ -25,7 +25,7 @@
 //       bass c2 . . - g2*2 -*2    (a note, "." holds it, "-" rests, "*n" repeats, "x" is the
 //       kick x - - - x - - -       instrument's own note, a trailing "!" accents)
 //     end
-//     order A A B
+//     order A A B+D C*2          ("+" plays patterns together, "*n" repeats)
 //   end
 // A song is written as one seamless loop: notes that ring past the end sound at the start.
 
