@@ -1,0 +1,18 @@
+#pragma once
+// The game's own pictures, fonts, sounds and music. They are listed in assets/manifest.json,
+// which the asset generator (tools/assetgen) writes beside the files it makes; loading
+// registers each of them by its name in the runtime's sprite, font and sound registries.
+
+#include <string>
+#include <string_view>
+
+// Reads `root`/manifest.json and registers every entry: sprites with their frames, origin and
+// collision box, fonts as a glyph sprite plus a sprite font of the same name, sounds and
+// music as sounds. True when every entry was registered from its file. A missing or broken
+// manifest registers nothing; broken entries or missing files are skipped and the rest still
+// load. Each of these faults gives one debug line and false.
+bool Assets_LoadAll(const std::string& root = "assets");
+
+// The loop section of a music piece from the manifest, in seconds of track position. False,
+// leaving both untouched, for a name that is no loaded music.
+bool Assets_GetMusicLoop(std::string_view name, double* loop_start, double* loop_end);

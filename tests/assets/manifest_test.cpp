@@ -1,0 +1,188 @@
+// Every entry of the shipped manifest names a file that exists and loads with the size the
+// manifest gives; the loader registers all of them and survives broken manifests.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/assets.h"
+#include "runtime/audio/sound.h"
+#include "runtime/base/debug.h"
+#include "runtime/data/json.h"
+#include "runtime/graphics/font.h"
+#include "runtime/graphics/sprite.h"
+
+namespace {
+
+nlohmann::json ShippedManifest() {
+  auto json = rt::Json_Load("assets/manifest.json");
+  return json ? *json : nlohmann::json::object();
+}
+
+TEST(AssetManifest, EveryEntryIsComplete) {
+  const auto manifest = ShippedManifest();
+  ASSERT_TRUE(manifest.contains("assets"));
+  ASSERT_GT(manifest["assets"].size(), 100u);
+  for (const auto& e : manifest["assets"]) {
+    const std::string name = e.value("name", "");
+    SCOPED_TRACE(name);
+    const std::string kind = e.value("kind", "");
+    EXPECT_TRUE(kind == "sprite" || kind == "font" || kind == "sound" || kind == "music");
+    EXPECT_TRUE(std::filesystem::is_regular_file("assets/" + e.value("file", "")));
+    if (kind == "sprite") {
+      const int w = e["width"], h = e["height"];
+      const auto& box = e["bbox"];
+      ASSERT_EQ(box.size(), 4u);
+      // The collision box lies inside the frame.
+      EXPECT_LE(0, box[0].get<int>());
+      EXPECT_LE(box[0].get<int>(), box[2].get<int>());
+      EXPECT_LT(box[2].get<int>(), w);
+      EXPECT_LE(0, box[1].get<int>());
+      EXPECT_LE(box[1].get<int>(), box[3].get<int>());
+      EXPECT_LT(box[3].get<int>(), h);
+    }
+    if (kind == "music") {
+      EXPECT_GE(e["loop_start"].get<double>(), 0.0);
+      EXPECT_GT(e["loop_end"].get<double>(), e["loop_start"].get<double>());
+      EXPECT_LE(e["loop_end"].get<double>(), e["seconds"].get<double>() + 1e-6);
+    }
+  }
+}
+
+TEST(AssetManifest, PicturesHaveTheStatedSize) {
+  for (const auto& e : ShippedManifest()["assets"]) {
+    const std::string kind = e["kind"];
+    if (kind != "sprite" && kind != "font") continue;
+    SCOPED_TRACE(e["name"].get<std::string>());
+    SDL_Surface* image = IMG_Load(("assets/" + e["file"].get<std::string>()).c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, e["frames"].get<int>() * e["width"].get<int>());
+    EXPECT_EQ(image->h, e["height"].get<int>());
+    SDL_FreeSurface(image);
+  }
+}
+
+TEST(AssetManifest, SoundsDecodeToTheStatedLength) {
+  for (const auto& e : ShippedManifest()["assets"]) {
+    const std::string kind = e["kind"];
+    if (kind != "sound" && kind != "music") continue;
+    const std::string name = e["name"];
+    SCOPED_TRACE(name);
+    const int id = rt::Sound_Load("probe_" + name, "assets/" + e["file"].get<std::string>());
+    const rt::Sound* sound = rt::Sound_Get(id);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->standby);
+    EXPECT_NEAR(sound->Length(), e["seconds"].get<double>(), 1e-3);
+  }
+}
+
+TEST(AssetLoader, RegistersEveryEntryByName) {
+  rt::Debug_ClearCaptured();
+  ASSERT_TRUE(Assets_LoadAll("assets"));
+  EXPECT_TRUE(rt::Debug_Captured().empty());
+  for (const auto& e : ShippedManifest()["assets"]) {
+    const std::string name = e["name"], kind = e["kind"];
+    SCOPED_TRACE(name);
+    if (kind == "sprite") {
+      const rt::Sprite* s = rt::Sprite_Get(rt::Sprite_Find(name));
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->width, e["width"].get<int>());
+      EXPECT_EQ(s->height, e["height"].get<int>());
+      EXPECT_EQ(s->frame_count, e["frames"].get<int>());
+      EXPECT_EQ(s->xorigin, e["xorigin"].get<int>());
+      EXPECT_EQ(s->yorigin, e["yorigin"].get<int>());
+      EXPECT_EQ(s->bbox_left, e["bbox"][0].get<int>());
+      EXPECT_EQ(s->bbox_bottom, e["bbox"][3].get<int>());
+    } else if (kind == "font") {
+      EXPECT_TRUE(rt::Font_Exists(rt::Font_Find(name)));
+    } else {
+      EXPECT_TRUE(rt::Sound_Exists(rt::Sound_Find(name)));
+    }
+  }
+  double start = -2, end = -2;
+  ASSERT_TRUE(Assets_GetMusicLoop("bgm_murrik_phase_1", &start, &end));
+  EXPECT_EQ(start, 0.0);
+  EXPECT_GT(end, 30.0);
+  EXPECT_FALSE(Assets_GetMusicLoop("snd_hurt", &start, &end));
+}
+
+TEST(AssetLoader, ThePixelSpriteIsOneWhitePixelAtTheTopLeft) {
+  ASSERT_TRUE(Assets_LoadAll("assets"));
+  const rt::Sprite* s = rt::Sprite_Get(rt::Sprite_Find("spr_pixel"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->width, 1);
+  EXPECT_EQ(s->height, 1);
+  EXPECT_EQ(s->xorigin, 0);
+  EXPECT_EQ(s->yorigin, 0);
+  EXPECT_TRUE(rt::Sprite_IsPixelOpaque(rt::Sprite_Find("spr_pixel"), 0, 0, 0));
+}
+
+// A scratch assets folder holding one manifest text and the shipped pixel picture.
+class BrokenManifest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hm_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            GetParam().first);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "sprites");
+    std::filesystem::copy_file("assets/sprites/spr_pixel.png", dir_ / "sprites" / "spr_pixel.png");
+    if (GetParam().second) std::ofstream(dir_ / "manifest.json") << GetParam().second;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_P(BrokenManifest, GivesOneDebugLineAndFalse) {
+  rt::Debug_ClearCaptured();
+  EXPECT_FALSE(Assets_LoadAll(dir_.string()));
+  EXPECT_EQ(rt::Debug_Captured().size(), 1u);
+}
+
+const char* const kGoodEntry =
+    R"({"name": "spr_scratch_good", "kind": "sprite", "file": "sprites/spr_pixel.png",
+        "frames": 1, "width": 1, "height": 1, "xorigin": 0, "yorigin": 0, "bbox": [0, 0, 0, 0]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenManifest,
+    ::testing::Values(
+        std::make_pair("missing", nullptr), std::make_pair("not_json", "{\"assets\": [ oops"),
+        std::make_pair("no_list", "{\"format\": 1}"),
+        std::make_pair("list_is_text", "{\"assets\": \"x\"}"),
+        std::make_pair("top_is_array", "[1, 2]"),
+        std::make_pair("entry_without_file",
+                       "{\"assets\": [{\"name\": \"spr_scratch_a\", \"kind\": \"sprite\"}]}"),
+        std::make_pair("missing_file",
+                       "{\"assets\": [{\"name\": \"spr_scratch_b\", \"kind\": \"sprite\", "
+                       "\"file\": \"sprites/none.png\"}]}"),
+        std::make_pair("unknown_kind",
+                       "{\"assets\": [{\"name\": \"x\", \"kind\": \"shader\", \"file\": "
+                       "\"sprites/spr_pixel.png\"}]}"),
+        std::make_pair("bad_box",
+                       "{\"assets\": [{\"name\": \"spr_scratch_c\", \"kind\": "
+                       "\"sprite\", \"file\": \"sprites/spr_pixel.png\", \"bbox\": "
+                       "[0, \"a\", 0, 0]}]}"),
+        std::make_pair("entry_is_number", "{\"assets\": [7]}")),
+    [](const auto& info) { return std::string(info.param.first); });
+
+TEST(AssetLoader, BrokenEntriesDoNotStopTheOthers) {
+  const auto dir = std::filesystem::temp_directory_path() / "hm_assets_mixed";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "sprites");
+  std::filesystem::copy_file("assets/sprites/spr_pixel.png", dir / "sprites" / "spr_pixel.png");
+  std::ofstream(dir / "manifest.json")
+      << "{\"assets\": [{\"name\": \"spr_scratch_bad\", \"kind\": \"sprite\", \"file\": "
+         "\"sprites/gone.png\"}, "
+      << kGoodEntry << "]}";
+  rt::Debug_ClearCaptured();
+  EXPECT_FALSE(Assets_LoadAll(dir.string()));
+  EXPECT_EQ(rt::Debug_Captured().size(), 1u);
+  EXPECT_GE(rt::Sprite_Find("spr_scratch_good"), 0);
+  EXPECT_EQ(rt::Sprite_Find("spr_scratch_bad"), -1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
