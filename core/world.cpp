@@ -1,0 +1,156 @@
+#include "core/world.h"
+
+#include <string>
+
+#include "core/flag.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "core/input.h"
+#include "core/room_ids.h"
+#include "runtime/base/debug.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/input/input.h"
+#include "runtime/input/keys.h"
+#include "runtime/rooms/game.h"
+#include "runtime/rooms/room.h"
+
+namespace hm {
+namespace {
+
+// The default keyboard bindings, in the order they are made; binding order decides between
+// two keys of one button that change in the same frame.
+struct DefaultBinding {
+  int input;
+  int key;
+};
+constexpr DefaultBinding kDefaultBindings[] = {
+    {INPUT_CONFIRM, rt::kKeyEnter}, {INPUT_CONFIRM, rt::Key_Letter('Z')},
+    {INPUT_CANCEL, rt::kKeyShift},  {INPUT_CANCEL, rt::Key_Letter('X')},
+    {INPUT_MENU, rt::kKeyControl},  {INPUT_MENU, rt::Key_Letter('C')},
+    {INPUT_UP, rt::kKeyUp},         {INPUT_DOWN, rt::kKeyDown},
+    {INPUT_LEFT, rt::kKeyLeft},     {INPUT_RIGHT, rt::kKeyRight},
+};
+
+void BindDefaultKeys() {
+  for (const DefaultBinding& b : kDefaultBindings)
+    Input_Bind(b.input, INPUT_TYPE_KEYBOARD, 0, b.key);
+}
+
+void WriteStartupLines() {
+  rt::Debug_Log(std::string(kGameTitle) + ", a small role-playing game around one boss battle.");
+  rt::Debug_Log(std::string("Made by ") + kGameAuthor + ".");
+  rt::Debug_Log(std::string("Engine Version: ") + kEngineVersion);
+  rt::Debug_Log(std::string("Game Name: ") + kGameTitle);
+  rt::Debug_Log(std::string("Game Author: ") + kGameAuthor);
+  rt::Debug_Log(std::string("Game Version: ") + kGameVersion);
+}
+
+bool ModifierHeld() {
+  return rt::Keyboard_Check(rt::kKeyAlt) || rt::Keyboard_Check(rt::kKeyControl) ||
+         rt::Keyboard_Check(rt::kKeyShift);
+}
+
+}  // namespace
+
+void world::DeclareFields(rt::FieldList<world>& fields) {
+  fields.Add("_time", &world::_time).Add("_frame_skip", &world::_frame_skip);
+}
+
+void world::OnCreate() {
+  // The controller outlives every room change; only a game restart replaces it.
+  persistent = true;
+  _time = 0;
+  _frame_skip = 0;
+  global::vanilla = false;
+}
+
+// The start order of the modules. Lines marked "arrives with" are modules not built yet;
+// each goes in at its marked place.
+void world::OnGameStart() {
+  // Anim_Init(): arrives with value animation.
+  Input_Init();
+  BindDefaultKeys();
+  global::_death_reset = true;
+  // Lang_Init(): arrives with language packs.
+  Flag_Init();
+  Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, 0);
+  // Encounter_Init(): arrives with encounters.
+  // BGM_Init(): arrives with background music.
+  // Dialog_Init(): arrives with the dialog queue.
+  // Demo_Init(): arrives with demo recording.
+  // Instance_Create(0, 0, camera): arrives with screen effects.
+  // Instance_Create(0, 0, fader): arrives with screen effects.
+  // Instance_Create(0, 0, border): arrives with screen effects.
+  // Instance_Create(0, 0, closed_captions): arrives with closed captions.
+  // rt::Graphics_SetAutoPresent(false): arrives with the border object, which then presents
+  // the frame itself; switching it off before would leave the window black.
+  WriteStartupLines();
+  // The runtime draws no debug overlay, so there is nothing to hide.
+  rt::Room_Goto(ROOM_LOGO);
+}
+
+void world::OnStep() {
+  // Anim_Step(): arrives with value animation.
+  // BGM_Step(): arrives with background music.
+  Game_SetFrameSkip(1);
+  CountPlayTime();
+  SkipDrawing();
+  ReadFunctionKeys();
+}
+
+void world::CountPlayTime() {
+  if (_time >= kPlayTimeFrames) {
+    Flag_Set(FLAG_STATIC, STATIC_TIME, Flag_GetNumber(FLAG_STATIC, STATIC_TIME) + 1);
+    _time = 0;
+  } else {
+    _time += 1;
+  }
+}
+
+// With a skip of S, S frames go undrawn after each drawn one; the forced S = 1 makes the game
+// draw every second frame, starting with the second after start-up.
+void world::SkipDrawing() {
+  const double skip = Game_GetFrameSkip();
+  if (skip <= 0) {
+    rt::Game_SetDrawEnabled(true);
+  } else if (_frame_skip >= skip) {
+    rt::Game_SetDrawEnabled(true);
+    _frame_skip = 0;
+  } else {
+    _frame_skip += 1;
+    rt::Game_SetDrawEnabled(false);
+  }
+}
+
+void world::ReadFunctionKeys() {
+  if (rt::Keyboard_CheckPressed(kKeyRestart)) rt::Game_Restart();
+  // Alt+F4 and the like belong to the desktop, not to the game.
+  if (rt::Keyboard_CheckPressed(kKeyFullscreen) && !ModifierHeld())
+    rt::Window_SetFullscreen(!rt::Window_IsFullscreen());
+}
+
+void world::OnRoomStart() {
+  const int room = rt::Room_Current();
+  Flag_Set(FLAG_STATIC, STATIC_ROOM, room);
+  // The room the player died from is rebuilt once after a restart, so it is met fresh.
+  if (room == Flag_GetNumber(FLAG_DYNAMIC, DYNAMIC_DEATH_ROOM, 0) && global::_death_reset) {
+    rt::Room_Restart();
+    global::_death_reset = false;
+  }
+  // A battle marks the room it was entered from persistent so that it is found as it was on
+  // return; that holds for one return only.
+  rt::Room_SetPersistent(room, false);
+}
+
+// Nothing is saved at exit.
+void world::OnGameEnd() {
+  // Anim_Uninit(): arrives with value animation.
+  // Dialog_Uninit(): arrives with the dialog queue.
+  Flag_Uninit();
+  // Encounter_Uninit(): arrives with encounters.
+  // Lang_Uninit(): arrives with language packs.
+  Input_Uninit();
+  // Demo_Uninit(): arrives with demo recording.
+}
+
+}  // namespace hm
