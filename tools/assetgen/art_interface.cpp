@@ -194,7 +194,7 @@ void DrawInterfaceArt(AssetSet& assets) {
   assets.Add(MakeSprite("spr_closed_captions_corner", {corner}, 0, 0,
                         "caption panel corner (top-left form), white for tinting"));
 
-  Image rec(30, 10), play(30, 10);
+  Image rec(30, 10), play(10 + TextWidth(font, "PLAY"), 10);
   rec.FillEllipse(0, 1, 8, 8, Rgb(255, 40, 40));
   DrawText(rec, font, "REC", 11, 1, Rgb(255, 40, 40));
   play.FillPolygon({{0.5, 0.5}, {8, 5}, {0.5, 9.5}}, Rgb(80, 255, 120));

@@ -49,8 +49,12 @@ bool WriteContactSheet(const AssetSet& assets, const std::string& path, const st
   for (const auto& [name, s] : assets.Sprites()) {
     if (name.rfind(only, 0) != 0) continue;
     Cell c{name + " (" + std::to_string(s.frames.size()) + ")", s.frames, 1};
-    if (zoom > 1)
-      for (auto& f : c.frames) f = f.Scaled(zoom);
+    // Small pictures are shown larger so their pixels can be judged.
+    const int shown_zoom = zoom > 1                                                    ? zoom
+                           : (s.frames[0].Width() <= 40 && s.frames[0].Height() <= 40) ? 3
+                                                                                       : 1;
+    if (shown_zoom > 1)
+      for (auto& f : c.frames) f = f.Scaled(shown_zoom);
     while (c.Width() > kMaxShownWidth && c.divisor < 8) ++c.divisor;
     if (c.Width() > kMaxShownWidth) c.frames.resize(1);
     cells.push_back(std::move(c));
