@@ -12,11 +12,14 @@ namespace {
 // Nine taps of a normalised Gaussian: the centre and four on each side.
 constexpr std::array<double, 5> kTapWeight = {0.2270270270, 0.1945945946, 0.1216216216,
                                               0.0540540541, 0.0162162162};
-constexpr int kOne = 1 << 16;  // fixed-point 1.0 of the weights
+// Fixed-point 1.0 of the weights. Eight bits keep a weighted sum of bytes within 16 bits, so
+// the sums run in 16-bit lanes (eight or more at once on any SIMD unit); a blur needs no more
+// precision than that.
+constexpr int kOne = 1 << 8;
 
 struct Kernel {
   int radius = 0;
-  std::vector<uint32_t> weight;  // 2 * radius + 1 entries, summing to kOne
+  std::vector<uint16_t> weight;  // 2 * radius + 1 entries, summing to kOne
 };
 
 // The taps sit `amount` pixels apart; a tap between two pixels is shared between them, as
@@ -35,77 +38,67 @@ const Kernel& MakeKernel(double amount) {
     if (frac > 0) w[static_cast<size_t>(lo + 1)] += tw * frac;
   }
   k.weight.resize(w.size());
-  uint32_t sum = 0;
+  int sum = 0;
   for (size_t i = 0; i < w.size(); ++i) {
-    k.weight[i] = static_cast<uint32_t>(std::lround(w[i] * kOne));
+    k.weight[i] = static_cast<uint16_t>(std::lround(w[i] * kOne));
     sum += k.weight[i];
   }
-  k.weight[static_cast<size_t>(k.radius)] += kOne - sum;  // rounding goes to the centre
+  // Rounding goes to the centre, the largest weight, so the sum is exactly kOne.
+  k.weight[static_cast<size_t>(k.radius)] =
+      static_cast<uint16_t>(k.weight[static_cast<size_t>(k.radius)] + kOne - sum);
   return k;
 }
 
-// Two channels of a pixel spread into the 32-bit halves of a 64-bit lane, so one multiply
-// weighs both; a sum of weights of at most kOne keeps each half below 2^24.
-inline uint64_t SpreadEven(uint32_t p) {
-  return (p & 0xFFu) | (static_cast<uint64_t>(p & 0xFF0000u) << 16);
-}
-inline uint64_t SpreadOdd(uint32_t p) {
-  return ((p >> 8) & 0xFFu) | (static_cast<uint64_t>(p & 0xFF000000u) << 8);
-}
-inline uint32_t Pack(uint64_t even, uint64_t odd) {
-  constexpr uint64_t kHalf = (1ull << 15) | (1ull << 47);  // rounding
-  even = (even + kHalf) >> 16;
-  odd = (odd + kHalf) >> 16;
-  return static_cast<uint32_t>((even & 0xFF) | ((even >> 32 & 0xFF) << 16) | ((odd & 0xFF) << 8) |
-                               ((odd >> 32 & 0xFF) << 24));
+// Sums weighted rows of bytes: channels never mix, so a pixel's four bytes can be treated as
+// four independent samples and the loop runs over plain bytes, which compilers vectorise.
+// `rows[i]` is the source row for kernel tap i, already offset for the horizontal pass.
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC's -O2 cost model leaves this loop scalar; it is the whole cost of a blur.
+__attribute__((optimize("O3")))
+#endif
+void WeightedSum(const uint8_t* const* rows, const Kernel& k, int n, uint8_t* out) {
+  static std::vector<uint16_t> acc;
+  acc.assign(static_cast<size_t>(n), kOne / 2);  // rounding
+  for (size_t i = 0; i < k.weight.size(); ++i) {
+    const uint16_t wt = k.weight[i];
+    if (wt == 0) continue;
+    // Bytes may alias anything; promising they do not here lets the loop be vectorised.
+    const uint8_t* __restrict row = rows[i];
+    uint16_t* __restrict a = acc.data();
+    for (int j = 0; j < n; ++j) a[j] = static_cast<uint16_t>(a[j] + wt * row[j]);
+  }
+  for (int j = 0; j < n; ++j) out[j] = static_cast<uint8_t>(acc[static_cast<size_t>(j)] >> 8);
 }
 
 void Horizontal(const uint32_t* src, uint32_t* dst, int w, int h, const Kernel& k) {
   const int r = k.radius;
   // Kept between calls: a blur runs every frame and should not allocate.
-  static std::vector<uint64_t> even, odd;
-  even.resize(static_cast<size_t>(w + 2 * r));
-  odd.resize(even.size());
+  static std::vector<uint32_t> padded;
+  static std::vector<const uint8_t*> rows;
+  padded.resize(static_cast<size_t>(w + 2 * r));
+  rows.resize(k.weight.size());
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = src + static_cast<size_t>(y) * w;
-    for (int x = -r; x < w + r; ++x) {
-      const uint32_t p = row[std::clamp(x, 0, w - 1)];
-      even[static_cast<size_t>(x + r)] = SpreadEven(p);
-      odd[static_cast<size_t>(x + r)] = SpreadOdd(p);
-    }
-    uint32_t* out = dst + static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x) {
-      uint64_t e = 0, o = 0;
-      for (int i = 0; i <= 2 * r; ++i) {
-        const uint64_t wt = k.weight[static_cast<size_t>(i)];
-        e += wt * even[static_cast<size_t>(x + i)];
-        o += wt * odd[static_cast<size_t>(x + i)];
-      }
-      out[x] = Pack(e, o);
-    }
+    for (int x = -r; x < w + r; ++x)
+      padded[static_cast<size_t>(x + r)] = row[std::clamp(x, 0, w - 1)];
+    const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = bytes + i * 4;
+    WeightedSum(rows.data(), k, w * 4,
+                reinterpret_cast<uint8_t*>(dst + static_cast<size_t>(y) * w));
   }
 }
 
 void Vertical(const uint32_t* src, uint32_t* dst, int w, int h, const Kernel& k) {
   const int r = k.radius;
-  static std::vector<uint64_t> even, odd;
-  even.resize(static_cast<size_t>(w));
-  odd.resize(even.size());
+  static std::vector<const uint8_t*> rows;
+  rows.resize(k.weight.size());
   for (int y = 0; y < h; ++y) {
-    std::fill(even.begin(), even.end(), 0);
-    std::fill(odd.begin(), odd.end(), 0);
     for (int i = -r; i <= r; ++i) {
-      const uint64_t wt = k.weight[static_cast<size_t>(i + r)];
-      if (wt == 0) continue;
-      const uint32_t* row = src + static_cast<size_t>(std::clamp(y + i, 0, h - 1)) * w;
-      for (int x = 0; x < w; ++x) {
-        even[static_cast<size_t>(x)] += wt * SpreadEven(row[x]);
-        odd[static_cast<size_t>(x)] += wt * SpreadOdd(row[x]);
-      }
+      rows[static_cast<size_t>(i + r)] = reinterpret_cast<const uint8_t*>(
+          src + static_cast<size_t>(std::clamp(y + i, 0, h - 1)) * w);
     }
-    uint32_t* out = dst + static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x)
-      out[x] = Pack(even[static_cast<size_t>(x)], odd[static_cast<size_t>(x)]);
+    WeightedSum(rows.data(), k, w * 4,
+                reinterpret_cast<uint8_t*>(dst + static_cast<size_t>(y) * w));
   }
 }
 

@@ -25,6 +25,7 @@ struct Context {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* headless_surface = nullptr;  // what the software renderer was created on
+  bool software = false;                    // SDL's software renderer, headless or not
   bool fullscreen = false;
   int headless_width = kFrameWidth;  // requested headless window size
   int headless_height = kFrameHeight;

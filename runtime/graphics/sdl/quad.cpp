@@ -35,11 +35,6 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-bool IsSoftware() {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(Ctx().renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 double SnapAngle(double degrees) {
   const double quarter = std::round(degrees / 90) * 90;
   return std::fabs(degrees - quarter) < 1e-6 ? quarter : degrees;
@@ -95,7 +90,13 @@ void DrawQuad(SDL_Texture* texture, const Quad& quad, const TexRect& uv, const S
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(quad.x[i], quad.y[i]);
   const bool flat =
       SameColor(col[0], col[1]) && SameColor(col[1], col[2]) && SameColor(col[2], col[3]);
-  if (texture && flat && CopyRect(texture, p, uv, col[0])) return;
+  // The software renderer turns an image by building a rotated copy of it for every draw,
+  // which costs far more than filling two triangles; it keeps copies for quarter turns, which
+  // it does exactly.
+  const bool quarter_turn = std::fabs(p[1].y - p[0].y) < 1e-6 || std::fabs(p[1].x - p[0].x) < 1e-6;
+  if (texture && flat && (quarter_turn || !Ctx().software) && CopyRect(texture, p, uv, col[0])) {
+    return;
+  }
   TexRect t = uv;
   float inv_w = 1, inv_h = 1;
   if (texture) {
@@ -106,7 +107,7 @@ void DrawQuad(SDL_Texture* texture, const Quad& quad, const TexRect& uv, const S
     // SDL's software triangle filler maps the largest texture coordinate to the texel before
     // it, so each image would lose its last column and row; one texel more gives them back
     // (hence the transparent pixel kept after every image).
-    if (IsSoftware()) {
+    if (Ctx().software) {
       t.r = std::min(t.r + 1, static_cast<double>(tw));
       t.b = std::min(t.b + 1, static_cast<double>(th));
     }

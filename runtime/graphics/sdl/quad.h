@@ -1,8 +1,8 @@
 #pragma once
 // Everything is drawn as quads through the current transform. A textured quad in one colour
-// that stays a rectangle (any rotation, flips, scale) goes through SDL_RenderCopyExF, which
-// every renderer samples exactly; other quads (corner gradients, shear) go through
-// SDL_RenderGeometry.
+// that stays a rectangle (rotated, flipped, scaled) goes through SDL_RenderCopyExF, which
+// samples exactly; other quads (corner gradients, shear, and on the software renderer any
+// turn that is not a quarter turn) go through SDL_RenderGeometry.
 
 #include <SDL2/SDL.h>
 

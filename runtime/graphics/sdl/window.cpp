@@ -105,6 +105,8 @@ bool Graphics_Init(const GraphicsConfig& config) {
   }
   ++sdl::g_render_generation;
   c.initialized = true;
+  SDL_RendererInfo info;
+  c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_BLEND);
   SDL_AddEventWatch(WatchEvents, nullptr);
   if (c.window) {
