@@ -12,8 +12,8 @@ int Draw_GetColor();
 void Draw_SetAlpha(double alpha);
 double Draw_GetAlpha();
 
-// Frame `frame` (floored, wrapped modulo the frame count) with the sprite's origin at (x, y).
-// An unknown sprite draws nothing.
+// Frame `frame` (floored, wrapped modulo the frame count) with the sprite's origin at (x, y),
+// untinted at the draw alpha. An unknown sprite, or one without pixels, draws nothing.
 void Draw_Sprite(int sprite, double frame, double x, double y);
 // Scaled (negative flips) and rotated about the origin, tinted by `color` at `alpha`.
 void Draw_SpriteExt(int sprite, double frame, double x, double y, double xscale, double yscale,

@@ -25,7 +25,8 @@ void Surface_ResetTarget();
 void Surface_Clear(int color, double alpha);
 Rgba Surface_GetPixel(int surface, int x, int y);
 
-// Drawn with the current shader, when one is set (shader.h).
+// Drawn with the current shader, when one is set (shader.h). Draw_Surface is untinted at the
+// draw alpha; the others rotate and scale about the top-left corner.
 void Draw_Surface(int surface, double x, double y);
 void Draw_SurfaceExt(int surface, double x, double y, double xscale, double yscale, double angle,
                      int color, double alpha);

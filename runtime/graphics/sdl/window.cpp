@@ -125,8 +125,12 @@ void Graphics_Quit() {
   if (c.window) Debug_SetMessageBoxHandler(nullptr);
   SDL_DelEventWatch(WatchEvents, nullptr);
   sdl::FreeAllSurfaces();
-  // Destroying the renderer frees every texture made with it.
-  if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.renderer) {
+    // The software renderer leaks its hold on a target that is still set when it goes.
+    SDL_SetRenderTarget(c.renderer, nullptr);
+    // Destroying the renderer frees every texture made with it.
+    SDL_DestroyRenderer(c.renderer);
+  }
   if (c.window) SDL_DestroyWindow(c.window);
   if (c.headless_surface) SDL_FreeSurface(c.headless_surface);
   if (c.shown) SDL_FreeSurface(c.shown);
