@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+#include "core/assets.h"
+#include "core/core.h"
+#include "core/flag.h"
 #include "runtime/objects/instances.h"
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
@@ -10,9 +13,13 @@
 
 namespace hm {
 
-void Game_Setup() { rt::SmokeRoom_Register(); }
+void Game_Setup() {
+  Assets_LoadAll();
+  Core_Register();
+  rt::SmokeRoom_Register();
+}
 
-int Game_FirstRoom() { return rt::kSmokeRoom; }
+int Game_FirstRoom() { return Core_FirstRoom(); }
 
 nlohmann::json Game_DumpJson() {
   nlohmann::json out;
@@ -23,7 +30,7 @@ nlohmann::json Game_DumpJson() {
     ++counts[rt::ObjectType_GetName(inst->type())];
   }
   out["instances"] = counts;
-  out["flags"] = nlohmann::json::object();
+  out["flags"] = Flag_DumpJson();
   return out;
 }
 

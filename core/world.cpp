@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/anim.h"
+#include "core/bgm.h"
 #include "core/flag.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -67,7 +69,7 @@ void world::OnCreate() {
 // The start order of the modules. Lines marked "arrives with" are modules not built yet;
 // each goes in at its marked place.
 void world::OnGameStart() {
-  // Anim_Init(): arrives with value animation.
+  Anim_Init();
   Input_Init();
   BindDefaultKeys();
   global::_death_reset = true;
@@ -75,7 +77,7 @@ void world::OnGameStart() {
   Flag_Init();
   Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, 0);
   // Encounter_Init(): arrives with encounters.
-  // BGM_Init(): arrives with background music.
+  BGM_Init();
   // Dialog_Init(): arrives with the dialog queue.
   // Demo_Init(): arrives with demo recording.
   // Instance_Create(0, 0, camera): arrives with screen effects.
@@ -90,8 +92,8 @@ void world::OnGameStart() {
 }
 
 void world::OnStep() {
-  // Anim_Step(): arrives with value animation.
-  // BGM_Step(): arrives with background music.
+  Anim_Step();
+  BGM_Step();
   Game_SetFrameSkip(1);
   CountPlayTime();
   SkipDrawing();
@@ -144,7 +146,7 @@ void world::OnRoomStart() {
 
 // Nothing is saved at exit.
 void world::OnGameEnd() {
-  // Anim_Uninit(): arrives with value animation.
+  Anim_Uninit();
   // Dialog_Uninit(): arrives with the dialog queue.
   Flag_Uninit();
   // Encounter_Uninit(): arrives with encounters.

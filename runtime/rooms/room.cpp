@@ -29,6 +29,28 @@ const RoomDef* Room_Get(int id) {
 
 bool Room_Exists(int id) { return Room_Get(id) != nullptr; }
 
+bool Room_AddInstance(int id, RoomInstance instance) {
+  auto found = RoomState::Get().defs.find(id);
+  if (found == RoomState::Get().defs.end()) return false;
+  found->second.instances.push_back(instance);
+  return true;
+}
+
+bool Room_AddCreationCode(int id, std::function<void()> code) {
+  auto found = RoomState::Get().defs.find(id);
+  if (found == RoomState::Get().defs.end() || !code) return false;
+  std::function<void()>& existing = found->second.creation_code;
+  if (!existing) {
+    existing = std::move(code);
+  } else {
+    existing = [first = std::move(existing), then = std::move(code)] {
+      first();
+      then();
+    };
+  }
+  return true;
+}
+
 int Room_Find(std::string_view name) {
   for (const auto& [id, def] : RoomState::Get().defs) {
     if (def.name == name) return id;

@@ -32,6 +32,10 @@ struct RoomDef {
 // Registers a room; false (with a debug line) for a negative id or an id or name in use.
 bool Room_Register(RoomDef def);
 const RoomDef* Room_Get(int id);
+// Later layers fill rooms that a lower layer registered: an initial instance, or creation
+// code that runs after the code already there. False for an unknown room.
+bool Room_AddInstance(int id, RoomInstance instance);
+bool Room_AddCreationCode(int id, std::function<void()> code);
 bool Room_Exists(int id);
 int Room_Find(std::string_view name);  // kNoRoom when unknown
 const std::string& Room_GetName(int id);

@@ -112,6 +112,18 @@ TEST_F(RoomsTest, GameRestartDestroysEverythingAndStartsAgain) {
   EXPECT_EQ(g_cleanups, 2);
 }
 
+TEST_F(RoomsTest, LaterLayersAddContentToARegisteredRoom) {
+  std::vector<int> order;
+  EXPECT_FALSE(Room_AddInstance(77, {kMarker, 0, 0}));
+  EXPECT_TRUE(Room_AddInstance(2, {kMarker, 9, 9}));
+  EXPECT_TRUE(Room_AddCreationCode(2, [&] { order.push_back(Instance_Count(kMarker)); }));
+  Room_Goto(2);
+  Game_Frame();
+  // Initial instances first, then the original code (one more marker), then the added code.
+  EXPECT_EQ(order, std::vector<int>{2});
+  EXPECT_EQ(Instance_Count(kMarker), 2);
+}
+
 TEST_F(RoomsTest, GameEndStopsTheLoopAfterTheFrame) {
   Game_End();
   EXPECT_TRUE(Game_IsRunning());
