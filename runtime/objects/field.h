@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace rt {
@@ -40,28 +41,24 @@ class FieldList {
  public:
   explicit FieldList(std::vector<NamedField>* out) : out_(out) {}
 
-  FieldList& Add(std::string_view name, double T::*member) {
+  // A plain member of type double, float, int or bool.
+  template <typename M>
+  FieldList& Add(std::string_view name, M T::*member) {
     FieldAccess a;
-    a.kind = FieldAccess::Kind::Double;
-    a.as_double = static_cast<double Instance::*>(member);
-    return Push(name, a);
-  }
-  FieldList& Add(std::string_view name, float T::*member) {
-    FieldAccess a;
-    a.kind = FieldAccess::Kind::Float;
-    a.as_float = static_cast<float Instance::*>(member);
-    return Push(name, a);
-  }
-  FieldList& Add(std::string_view name, int T::*member) {
-    FieldAccess a;
-    a.kind = FieldAccess::Kind::Int;
-    a.as_int = static_cast<int Instance::*>(member);
-    return Push(name, a);
-  }
-  FieldList& Add(std::string_view name, bool T::*member) {
-    FieldAccess a;
-    a.kind = FieldAccess::Kind::Bool;
-    a.as_bool = static_cast<bool Instance::*>(member);
+    if constexpr (std::is_same_v<M, double>) {
+      a.kind = FieldAccess::Kind::Double;
+      a.as_double = static_cast<double Instance::*>(member);
+    } else if constexpr (std::is_same_v<M, float>) {
+      a.kind = FieldAccess::Kind::Float;
+      a.as_float = static_cast<float Instance::*>(member);
+    } else if constexpr (std::is_same_v<M, int>) {
+      a.kind = FieldAccess::Kind::Int;
+      a.as_int = static_cast<int Instance::*>(member);
+    } else {
+      static_assert(std::is_same_v<M, bool>, "fields by name are double, float, int or bool");
+      a.kind = FieldAccess::Kind::Bool;
+      a.as_bool = static_cast<bool Instance::*>(member);
+    }
     return Push(name, a);
   }
   FieldList& AddProperty(std::string_view name, double (*get)(const Instance&),
