@@ -1,0 +1,206 @@
+#include "text/lang.h"
+
+#include <algorithm>
+
+#include "runtime/base/debug.h"
+#include "runtime/data/ini.h"
+#include "runtime/data/json.h"
+#include "runtime/data/text_file.h"
+#include "runtime/graphics/font.h"
+#include "runtime/graphics/sprite.h"
+#include "text/lang_state.h"
+
+namespace hm {
+namespace {
+
+constexpr const char* kListPath = "locale/list.txt";
+
+// Splits at "\n"; a final line end adds no empty line.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Adds the string members of one string file; a key keeps its first definition.
+void AddStringsFrom(const std::string& path) {
+  const auto json = rt::Json_Parse(Lang_LoadFileToString(path), path);
+  if (!json) return;  // the parser has said what is wrong with it
+  if (!json->is_object()) {
+    rt::Debug_Log("Language strings in " + path + " are not a JSON object; file skipped.");
+    return;
+  }
+  auto& strings = Lang_State().strings;
+  for (const auto& [key, value] : json->items()) {
+    if (value.is_string()) strings.try_emplace(key, value.get<std::string>());
+  }
+}
+
+template <typename Pack>
+bool LoadString(const Pack& pack) {
+  const auto name = Lang_ResolvePack(pack);
+  if (!name) return false;
+  const auto files = Lang_PackFiles(*name, "string.txt");
+  if (!files) return false;
+  for (const std::string& path : *files) AddStringsFrom(path);
+  return true;
+}
+
+template <typename Pack>
+std::string GetInfo(const Pack& pack, std::string_view key, std::string_view def) {
+  const auto name = Lang_ResolvePack(pack);
+  if (!name) return std::string(def);
+  const std::string path = Lang_PackFolder(*name) + "info.ini";
+  if (!rt::File_Exists(path)) return std::string(def);
+  const rt::Ini ini = rt::Ini_Parse(Lang_LoadFileToString(path), path);
+  return rt::Ini_GetString(ini, "info", key, def);
+}
+
+}  // namespace
+
+LangState& Lang_State() {
+  static LangState* state = new LangState();
+  return *state;
+}
+
+std::optional<std::string> Lang_ResolvePack(int pack) {
+  const auto& list = Lang_State().list;
+  if (pack < 0 || pack >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<size_t>(pack)];
+}
+
+std::optional<std::string> Lang_ResolvePack(std::string_view pack) {
+  if (Lang_GetID(pack) < 0) return std::nullopt;
+  return std::string(pack);
+}
+
+std::string Lang_PackFolder(const std::string& pack) { return "locale/" + pack + "/"; }
+
+std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
+                                                       std::string_view list_file) {
+  const std::string folder = Lang_PackFolder(pack);
+  const std::string list_path = folder + std::string(list_file);
+  if (!rt::File_Exists(list_path)) return std::nullopt;
+  std::vector<std::string> files;
+  for (const std::string& line : SplitLines(Lang_LoadFileToString(list_path))) {
+    const std::string path = folder + line;
+    if (rt::File_Exists(path)) files.push_back(path);
+  }
+  return files;
+}
+
+std::string Lang_FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string Lang_UniqueAssetName(std::string_view kind, std::string_view key) {
+  static long serial = 0;
+  return "lang." + std::string(kind) + "." + std::string(key) + "#" + std::to_string(serial++);
+}
+
+void Lang_Init() { Lang_Uninit(); }
+
+void Lang_Uninit() {
+  Lang_ClearFont();
+  Lang_ClearSprite();
+  Lang_ClearString();
+  Lang_ClearList();
+}
+
+bool Lang_LoadList() {
+  auto& list = Lang_State().list;
+  list.clear();
+  const std::string text = Lang_LoadFileToString(kListPath);
+  if (text.empty()) return false;
+  for (std::string& line : SplitLines(text)) {
+    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
+  }
+  return !list.empty();
+}
+
+bool Lang_LoadString(int pack) { return LoadString(pack); }
+bool Lang_LoadString(std::string_view pack) { return LoadString(pack); }
+
+std::string Lang_LoadFileToString(const std::string& path) {
+  const auto lines = rt::File_ReadLines(path);
+  if (!lines) return "";
+  std::string text;
+  for (const std::string& line : *lines) {
+    if (line.starts_with("//")) continue;
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+std::string Lang_GetString(std::string_view key, std::string_view def) {
+  const auto& strings = Lang_State().strings;
+  const auto found = strings.find(key);
+  return found == strings.end() ? std::string(def) : found->second;
+}
+
+int Lang_GetSprite(std::string_view key, int def) {
+  const auto& sprites = Lang_State().sprites;
+  const auto found = sprites.find(key);
+  if (found != sprites.end() && rt::Sprite_Exists(found->second)) return found->second;
+  return rt::Sprite_Exists(def) ? def : -1;
+}
+
+int Lang_GetFont(std::string_view key, int def) {
+  const auto& fonts = Lang_State().fonts;
+  const auto found = fonts.find(key);
+  if (found != fonts.end() && rt::Font_Exists(found->second)) return found->second;
+  return rt::Font_Exists(def) ? def : -1;
+}
+
+bool Lang_IsStringExists(std::string_view key) { return Lang_State().strings.contains(key); }
+bool Lang_IsSpriteExists(std::string_view key) { return Lang_GetSprite(key) >= 0; }
+bool Lang_IsFontExists(std::string_view key) { return Lang_GetFont(key) >= 0; }
+
+int Lang_GetNumber() { return static_cast<int>(Lang_State().list.size()); }
+
+int Lang_GetID(std::string_view name) {
+  const auto& list = Lang_State().list;
+  const auto found = std::find(list.begin(), list.end(), name);
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+std::string Lang_GetName(int index, std::string_view def) {
+  return Lang_ResolvePack(index).value_or(std::string(def));
+}
+
+bool Lang_IsExists(int pack) { return Lang_ResolvePack(pack).has_value(); }
+bool Lang_IsExists(std::string_view pack) { return Lang_ResolvePack(pack).has_value(); }
+
+std::string Lang_GetInfo(int pack, std::string_view key, std::string_view def) {
+  return GetInfo(pack, key, def);
+}
+std::string Lang_GetInfo(std::string_view pack, std::string_view key, std::string_view def) {
+  return GetInfo(pack, key, def);
+}
+
+void Lang_ClearList() { Lang_State().list.clear(); }
+void Lang_ClearString() { Lang_State().strings.clear(); }
+
+void Lang_ClearSprite() {
+  auto& sprites = Lang_State().sprites;
+  for (const auto& [key, sprite] : sprites) rt::Sprite_Delete(sprite);
+  sprites.clear();
+}
+
+void Lang_ClearFont() {
+  auto& fonts = Lang_State().fonts;
+  for (const auto& [key, font] : fonts) rt::Font_Delete(font);
+  fonts.clear();
+}
+
+void Lang_Custom() {}
+
+}  // namespace hm

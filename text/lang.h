@@ -1,0 +1,74 @@
+#pragma once
+// Language packs: folders under "locale/" that hold the translated strings, the typer fonts
+// and a few translated sprites. "locale/list.txt" names the packs in order (index 0 English,
+// index 1 Russian); loading a pack fills three tables that lookups read by key. A pack is
+// addressed by its index in the list or by its folder name.
+//
+// Every text file of a pack is read through a comment filter that drops the lines starting
+// with "//". A broken pack never stops the game: a missing list, pack, file, image or font is
+// skipped, and a lookup of a key that no pack defined gives the caller's default.
+
+#include <string>
+#include <string_view>
+
+namespace hm {
+
+// Creates the empty tables (freeing what an earlier run left in them).
+void Lang_Init();
+// Frees every pack sprite and font and empties all tables.
+void Lang_Uninit();
+
+// Reads "locale/list.txt" into the pack list (emptied first); true when a pack is listed.
+bool Lang_LoadList();
+
+// Adds the pack's strings; a key keeps its first definition, across files and loads.
+// False when the pack is not listed or has no "string.txt".
+bool Lang_LoadString(int pack);
+bool Lang_LoadString(std::string_view pack);
+// Loads the pack's sprites; a later definition of a key replaces (and frees) the earlier one.
+// False when the pack is not listed or has no "sprite.txt".
+bool Lang_LoadSprite(int pack);
+bool Lang_LoadSprite(std::string_view pack);
+// Loads the pack's fonts, from font files or from pack sprites (so sprites load first); a
+// later definition replaces (and frees) the earlier one. False when the pack is not listed or
+// has no "font.txt".
+bool Lang_LoadFont(int pack);
+bool Lang_LoadFont(std::string_view pack);
+
+// The file's text without its "//" lines, line ends kept; "" for a missing file.
+std::string Lang_LoadFileToString(const std::string& path);
+
+std::string Lang_GetString(std::string_view key, std::string_view def = "");
+// The sprite or font number; `def` when the key has none, and -1 when `def` is not an
+// existing sprite or font either.
+int Lang_GetSprite(std::string_view key, int def = -1);
+int Lang_GetFont(std::string_view key, int def = -1);
+bool Lang_IsStringExists(std::string_view key);
+bool Lang_IsSpriteExists(std::string_view key);
+bool Lang_IsFontExists(std::string_view key);
+
+// Number of listed packs.
+int Lang_GetNumber();
+// Index of the pack with that folder name, or -1.
+int Lang_GetID(std::string_view name);
+std::string Lang_GetName(int index, std::string_view def = "");
+bool Lang_IsExists(int pack);
+bool Lang_IsExists(std::string_view pack);
+
+// The value of `key` in section "info" of the pack's "info.ini"; `def` when the pack is not
+// listed, the file is missing or the key is not there.
+std::string Lang_GetInfo(int pack, std::string_view key, std::string_view def = "");
+std::string Lang_GetInfo(std::string_view pack, std::string_view key, std::string_view def = "");
+
+void Lang_ClearList();
+void Lang_ClearString();
+void Lang_ClearSprite();
+void Lang_ClearFont();
+
+// Extension point for a game that needs more from its packs; does nothing here.
+void Lang_Custom();
+
+// The colour of a typer colour name; white for a name not in the table.
+int GetColorFromString(std::string_view name);
+
+}  // namespace hm

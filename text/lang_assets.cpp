@@ -1,0 +1,126 @@
+// Pack sprites and fonts: descriptions in INI files, images and font files beside them.
+
+#include <algorithm>
+#include <cctype>
+
+#include "runtime/data/ini.h"
+#include "runtime/data/text_file.h"
+#include "runtime/graphics/font.h"
+#include "runtime/graphics/sprite.h"
+#include "text/lang.h"
+#include "text/lang_state.h"
+
+namespace hm {
+namespace {
+
+rt::Ini ReadDescription(const std::string& path) {
+  return rt::Ini_Parse(Lang_LoadFileToString(path), path);
+}
+
+bool GetBool(const rt::Ini& ini, std::string_view section, std::string_view key) {
+  std::string value = rt::Ini_GetString(ini, section, key, "false");
+  std::transform(value.begin(), value.end(), value.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return value == "true" || value == "1" || value == "yes" || value == "on";
+}
+
+int GetInt(const rt::Ini& ini, std::string_view section, std::string_view key, int fallback) {
+  return static_cast<int>(rt::Ini_GetReal(ini, section, key, fallback));
+}
+
+// Registers `id` under `key`, freeing what the key held before.
+template <typename Delete>
+void Replace(std::map<std::string, int, std::less<>>& table, const std::string& key, int id,
+             Delete free_old) {
+  const auto found = table.find(key);
+  if (found != table.end()) {
+    free_old(found->second);
+    found->second = id;
+  } else {
+    table.emplace(key, id);
+  }
+}
+
+// The sprite described by `path`, or -1. A broken image makes the runtime hand out the
+// stand-by picture; that counts as a failed load, so an earlier good sprite stays.
+int LoadSprite(const std::string& path, std::string* key) {
+  const rt::Ini ini = ReadDescription(path);
+  *key = rt::Ini_GetString(ini, "sprite", "key");
+  const std::string image = Lang_FolderOf(path) + rt::Ini_GetString(ini, "sprite", "source");
+  if (key->empty() || !rt::File_Exists(image)) return -1;
+  rt::SpriteLoadOptions options;
+  options.frames = std::max(1, GetInt(ini, "sprite", "image_number", 1));
+  options.remove_back = GetBool(ini, "sprite", "remove_background");
+  options.smooth = GetBool(ini, "sprite", "is_smooth");
+  options.xorigin = GetInt(ini, "sprite", "origin_x", 0);
+  options.yorigin = GetInt(ini, "sprite", "origin_y", 0);
+  const int id = rt::Sprite_Load(Lang_UniqueAssetName("sprite", *key), image, options);
+  const rt::Sprite* loaded = rt::Sprite_Get(id);
+  const rt::Sprite* standby = rt::Sprite_Get(rt::Sprite_GetDefault());
+  if (!loaded || (standby && loaded->pixels == standby->pixels)) {
+    rt::Sprite_Delete(id);
+    return -1;
+  }
+  return id;
+}
+
+// The font described by `path`, or -1.
+int LoadFont(const std::string& path, std::string* key) {
+  const rt::Ini ini = ReadDescription(path);
+  *key = rt::Ini_GetString(ini, "font", "key");
+  if (key->empty()) return -1;
+  const std::string source = rt::Ini_GetString(ini, "font", "source");
+  const std::string name = Lang_UniqueAssetName("font", *key);
+  const int first = GetInt(ini, "font", "first", 32);
+  if (!GetBool(ini, "font", "is_sprite")) {
+    const std::string file = Lang_FolderOf(path) + source;
+    if (!rt::File_Exists(file)) return -1;
+    return rt::Font_LoadTtf(name, file, GetInt(ini, "font", "size", 12),
+                            GetBool(ini, "font", "bold"), GetBool(ini, "font", "italic"), first,
+                            GetInt(ini, "font", "last", 128));
+  }
+  const int sprite = Lang_GetSprite(source);
+  if (sprite < 0) return -1;
+  const std::string map = rt::Ini_GetString(ini, "font", "string_map");
+  const bool proportional = GetBool(ini, "font", "is_proportional");
+  const int separation = GetInt(ini, "font", "separation", 0);
+  return map.empty() ? rt::Font_AddSprite(name, sprite, first, proportional, separation)
+                     : rt::Font_AddSpriteMap(name, sprite, map, proportional, separation);
+}
+
+template <typename Pack>
+bool LoadSprites(const Pack& pack) {
+  const auto name = Lang_ResolvePack(pack);
+  if (!name) return false;
+  const auto files = Lang_PackFiles(*name, "sprite.txt");
+  if (!files) return false;
+  for (const std::string& path : *files) {
+    std::string key;
+    const int id = LoadSprite(path, &key);
+    if (id >= 0) Replace(Lang_State().sprites, key, id, rt::Sprite_Delete);
+  }
+  return true;
+}
+
+template <typename Pack>
+bool LoadFonts(const Pack& pack) {
+  const auto name = Lang_ResolvePack(pack);
+  if (!name) return false;
+  const auto files = Lang_PackFiles(*name, "font.txt");
+  if (!files) return false;
+  for (const std::string& path : *files) {
+    std::string key;
+    const int id = LoadFont(path, &key);
+    if (id >= 0) Replace(Lang_State().fonts, key, id, rt::Font_Delete);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Lang_LoadSprite(int pack) { return LoadSprites(pack); }
+bool Lang_LoadSprite(std::string_view pack) { return LoadSprites(pack); }
+bool Lang_LoadFont(int pack) { return LoadFonts(pack); }
+bool Lang_LoadFont(std::string_view pack) { return LoadFonts(pack); }
+
+}  // namespace hm

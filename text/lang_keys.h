@@ -1,0 +1,156 @@
+#pragma once
+// Every language-pack key the game looks up, in one place. Callers take their keys from here,
+// and Lang_GetGameKeys() lists them all, so a check of the shipped packs walks the same table
+// the game reads.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm {
+
+// Typer font groups 0 (dialog), 1 (menu) and 2 (battle). A variant names the string keys of
+// its font key, its scales and its letter spacing; an empty key means the typer uses a fixed
+// value there (the battle group's variant 0 and line spacing).
+struct LangTyperVariantKeys {
+  std::string_view font, scale_x, scale_y, space_x;
+};
+struct LangTyperGroupKeys {
+  std::array<LangTyperVariantKeys, 2> variant;
+  std::string_view space_y;
+};
+inline constexpr std::array<LangTyperGroupKeys, 3> kLangTyperFontGroups = {{
+    {{{{"font.dialog.0", "font.dialog.0.scale.x", "font.dialog.0.scale.y", "font.dialog.0.space.x"},
+       {"font.dialog.1", "font.dialog.1.scale.x", "font.dialog.1.scale.y",
+        "font.dialog.1.space.x"}}},
+     "font.dialog.space.y"},
+    {{{{"font.menu.0", "font.menu.0.scale.x", "font.menu.0.scale.y", "font.menu.0.space.x"},
+       {"font.menu.1", "font.menu.1.scale.x", "font.menu.1.scale.y", "font.menu.1.space.x"}}},
+     "font.menu.space.y"},
+    {{{{"font.battle.0", "", "", ""},
+       {"font.battle.1", "font.battle.1.scale.x", "font.battle.1.scale.y",
+        "font.battle.1.space.x"}}},
+     ""},
+}};
+
+// Fonts looked up by their own key.
+inline constexpr std::string_view kLangFontDeterminationSans = "determination_sans";
+inline constexpr std::string_view kLangFontDotumche = "dotumche";
+
+// Battle buttons: two frames each, normal and highlighted.
+inline constexpr std::string_view kLangSpriteButtonFight = "battle.button.fight";
+inline constexpr std::string_view kLangSpriteButtonAct = "battle.button.act";
+inline constexpr std::string_view kLangSpriteButtonItem = "battle.button.item";
+inline constexpr std::string_view kLangSpriteButtonItemEmpty = "battle.button.item.empty";
+inline constexpr std::string_view kLangSpriteButtonMercy = "battle.button.mercy";
+
+// Battle texts. The won and fled-with-reward texts insert the macros EXP and GOLD.
+inline constexpr std::string_view kLangBattleMercySpare = "battle.menu.mercy.spare";
+inline constexpr std::string_view kLangBattleMercyFlee = "battle.menu.mercy.flee";
+inline constexpr std::string_view kLangBattleResultWon = "battle.result.won";
+inline constexpr std::string_view kLangBattleResultLvUp = "battle.result.lv_up";
+inline constexpr std::array<std::string_view, 4> kLangBattleResultFled = {
+    "battle.result.fled.0", "battle.result.fled.1", "battle.result.fled.2", "battle.result.fled.3"};
+inline constexpr std::string_view kLangBattleResultFledReward = "battle.result.fled.reward";
+
+// Items: "item." + id + suffix. Each item also has a use text under its own use suffix.
+inline constexpr std::string_view kLangItemName = ".name";
+inline constexpr std::string_view kLangItemNameShort = ".nameshort";
+inline constexpr std::string_view kLangItemNameShortSerious = ".nameshsrs";
+inline constexpr std::string_view kLangItemInfo = ".info";
+inline constexpr std::string_view kLangItemUse = ".use";
+inline constexpr std::string_view kLangItemUseFirst = ".use.0";
+struct LangItemKeys {
+  std::string_view id, use_suffix;
+};
+inline constexpr std::array<LangItemKeys, 12> kLangItems = {{
+    {"bandage", kLangItemUseFirst},
+    {"candy", kLangItemUse},
+    {"cbun", kLangItemUse},
+    {"donut", kLangItemUse},
+    {"faded_ribbon", kLangItemUse},
+    {"glove", kLangItemUse},
+    {"notebook", kLangItemUse},
+    {"pie", kLangItemUse},
+    {"quiche", kLangItemUse},
+    {"shoes", kLangItemUse},
+    {"stick", kLangItemUse},
+    {"toy_knife", kLangItemUse},
+}};
+std::string LangKey_Item(std::string_view id, std::string_view suffix);
+inline constexpr std::string_view kLangItemFadedRibbonNameShort = "item.faded_ribbon.name.short";
+// Shared item texts: eat and equip insert ITEM, the heal texts insert HP.
+inline constexpr std::string_view kLangItemEat = "item.eat";
+inline constexpr std::string_view kLangItemEquip = "item.equip";
+inline constexpr std::string_view kLangItemHealAll = "item.heal.all";
+inline constexpr std::string_view kLangItemHealPart = "item.heal.part";
+// Drop texts by number (0 the common one); they insert ITEM.
+inline constexpr std::array<std::string_view, 5> kLangItemDrop = {
+    "item.drop.0", "item.drop.1", "item.drop.2", "item.drop.3", "item.drop.4"};
+
+// Title menu.
+inline constexpr std::string_view kLangMenuContinue = "menu.continue";
+inline constexpr std::string_view kLangMenuReset = "menu.reset";
+inline constexpr std::string_view kLangMenuSettings = "menu.settings";
+inline constexpr std::string_view kLangMenuConfirmTitle = "menu.confirm.title";
+inline constexpr std::string_view kLangMenuConfirmTitleReset = "menu.confirm.title.reset";
+
+// Names the naming screen reacts to (compared in lower case), each row with the key of its
+// confirmation title ("menu.confirm.title." + key) and whether the name may be taken.
+struct LangSpecialName {
+  std::string_view key;
+  std::array<std::string_view, 3> names;  // unused places are empty
+  bool allowed;
+};
+inline constexpr std::array<LangSpecialName, 12> kLangSpecialNames = {{
+    {"murrik", {"murrik"}, false},
+    {"hollowmere", {"hollow", "mere", "hollowmere"}, true},
+    {"bones", {"bones"}, false},
+    {"skull", {"skull"}, false},
+    {"soul", {"soul"}, true},
+    {"heart", {"heart"}, true},
+    {"karma", {"karma"}, false},
+    {"nobody", {"nobody"}, false},
+    {"none", {"none"}, false},
+    {"admin", {"admin"}, false},
+    {"hero", {"hero"}, true},
+    {"ghost", {"ghost"}, true},
+}};
+std::string LangKey_SpecialNameTitle(const LangSpecialName& row);
+
+// Field menu and storage box. Stat page 0 inserts NAME, LV, HP, HP_MAX, ATK, ATK_ITEM, DEF,
+// DEF_ITEM, WEAPON, ARMOR and GOLD; page 1 EXP and EXP_NEXT; page 2 KILLS.
+inline constexpr std::string_view kLangUiMenuItem = "ui.menu.item";
+inline constexpr std::string_view kLangUiMenuStat = "ui.menu.stat";
+inline constexpr std::string_view kLangUiMenuPhone = "ui.menu.phone";
+inline constexpr std::string_view kLangUiMenuItemUse = "ui.menu.item.use";
+inline constexpr std::string_view kLangUiMenuItemInfo = "ui.menu.item.info";
+inline constexpr std::string_view kLangUiMenuItemDrop = "ui.menu.item.drop";
+inline constexpr std::array<std::string_view, 3> kLangUiMenuStatPage = {
+    "ui.menu.stat.0", "ui.menu.stat.1", "ui.menu.stat.2"};
+inline constexpr std::string_view kLangUiBoxBox = "ui.box.box";
+inline constexpr std::string_view kLangUiBoxInventory = "ui.box.inventory";
+inline constexpr std::string_view kLangUiBoxFinish = "ui.box.finish";
+
+// Save screen.
+inline constexpr std::string_view kLangUiSaveNameEmpty = "ui.save.name.empty";
+inline constexpr std::string_view kLangUiSaveSave = "ui.save.save";
+inline constexpr std::string_view kLangUiSaveReturn = "ui.save.return";
+inline constexpr std::string_view kLangUiSaveSaved = "ui.save.saved";
+
+enum class LangKeyKind {
+  kString,   // a text
+  kNumber,   // a number written as a string
+  kFontKey,  // a string naming a font key of the pack
+  kFont,     // a font key
+  kSprite,   // a sprite key
+};
+struct LangKey {
+  std::string key;
+  LangKeyKind kind;
+};
+// Every key above with what the pack must register under it.
+std::vector<LangKey> Lang_GetGameKeys();
+
+}  // namespace hm

@@ -1,0 +1,41 @@
+#pragma once
+// The language module's tables and the helpers its loaders share. Only text/lang*.cpp use it.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm {
+
+struct LangState {
+  std::vector<std::string> list;  // pack folder names in list order
+  std::map<std::string, std::string, std::less<>> strings;
+  // Runtime sprite and font numbers; the module owns them and frees them when replaced.
+  std::map<std::string, int, std::less<>> sprites;
+  std::map<std::string, int, std::less<>> fonts;
+};
+
+LangState& Lang_State();
+
+// The folder name of a listed pack, or nullopt.
+std::optional<std::string> Lang_ResolvePack(int pack);
+std::optional<std::string> Lang_ResolvePack(std::string_view pack);
+
+// "locale/<pack>/".
+std::string Lang_PackFolder(const std::string& pack);
+
+// The existing files named by the lines of "locale/<pack>/<list_file>", in order; nullopt when
+// the list file itself is missing.
+std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
+                                                       std::string_view list_file);
+
+// The folder part of a path, with its trailing "/" ("" for a bare file name).
+std::string Lang_FolderOf(const std::string& path);
+
+// A runtime name no earlier pack asset used, so a replacement never lands in the number of
+// the asset it replaces (the runtime keeps a number per name).
+std::string Lang_UniqueAssetName(std::string_view kind, std::string_view key);
+
+}  // namespace hm
