@@ -17,6 +17,9 @@ struct AnimRecord {
   int id = 0;
   int target = rt::kGlobalScope;  // instance id, or the global scope
   std::string var_name;
+  // The instance's accessor for var_name, found once at creation (an instance never changes
+  // type); null for the global scope.
+  const rt::FieldAccess* field = nullptr;
   int tween = 0;
   int ease = 0;
   double start = 0;
@@ -50,7 +53,9 @@ bool TargetExists(const AnimRecord& r) {
 bool Write(const AnimRecord& r, double value) {
   if (r.target == rt::kGlobalScope) return rt::Global_Set(r.var_name, value);
   rt::Instance* inst = rt::Instance_Find(r.target);
-  return inst && rt::Instance_SetField(*inst, r.var_name, value);
+  if (!inst || !r.field) return false;
+  r.field->Set(*inst, value);
+  return true;
 }
 
 bool NameMatches(const AnimRecord& r, std::string_view name) {
@@ -156,17 +161,20 @@ std::vector<int> Anim_Create(int target, std::string_view var_name, int tween, i
                              double arg0, double arg1, int mode) {
   std::vector<int> ids;
   if (duration < 0) return ids;
-  auto add = [&](int owner) {
+  auto add = [&](int owner, const rt::FieldAccess* field) {
     g_anim.records.push_back(
         NewRecord(owner, var_name, tween, ease, start, change, duration, delay, arg0, arg1, mode));
+    g_anim.records.back().field = field;
     ids.push_back(g_anim.records.back().id);
   };
   if (!IsTweenId(target) && target != rt::kGlobalScope && rt::Instance_Exists(target)) {
     for (rt::Instance* inst : rt::Instances(target)) {
-      if (rt::Instance_HasField(*inst, var_name)) add(inst->id());
+      if (const rt::FieldAccess* field = rt::Instance_FindField(*inst, var_name)) {
+        add(inst->id(), field);
+      }
     }
   } else if (target == rt::kGlobalScope && rt::Global_Exists(var_name)) {
-    add(rt::kGlobalScope);
+    add(rt::kGlobalScope, nullptr);
   }
   return ids;
 }
