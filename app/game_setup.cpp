@@ -10,12 +10,14 @@
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
+#include "text/text_module.h"
 
 namespace hm {
 
 void Game_Setup() {
   Assets_LoadAll();
   Core_Register();
+  Text_Register();
   rt::SmokeRoom_Register();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/world_modules.h"
 #include "runtime/base/debug.h"
 #include "runtime/data/text_file.h"
 #include "runtime/data/value_map.h"
@@ -90,9 +91,10 @@ void Flag_Custom() {
   Flag_Set(FLAG_TEMP, TEMP_RETURN_ROOM, -1);
   Flag_Set(FLAG_TEMP, TEMP_WARP_LANDMARK, -4);
   Flag_Set(FLAG_TEMP, TEMP_WARP_DIR, -1);
-  // Starting inventory: arrives with items. Item_Add, in this order, of item_pie, item_donut,
-  // item_donut, item_quiche, item_cbun, item_glove, item_toy_knife, item_notebook; until then
-  // the eight places stay -1.
+  // The eight starting items are added by the items layer (item_pie, item_donut, item_donut,
+  // item_quiche, item_cbun, item_glove, item_toy_knife, item_notebook, in that order); until
+  // it hands its function over, the eight places stay -1.
+  World_AddStartingInventory();
 }
 
 rt::Value Flag_Get(int type, int slot, const rt::Value& def) {

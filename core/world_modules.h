@@ -1,0 +1,31 @@
+#pragma once
+// Modules of the layers above core that the world starts, steps in its fixed order and
+// releases: core cannot call up into them, so each layer hands its functions over when it is
+// registered, and the world calls whatever is there at the places its start-up order names.
+// A module that was never handed over is skipped.
+
+namespace hm {
+
+enum class WorldModule {
+  kLang,       // language packs
+  kEncounter,  // encounters
+  kDialog,     // the dialog queue
+  kDemo,       // demo recording and playback
+  kCount,
+};
+
+void World_SetModule(WorldModule module, void (*init)(), void (*uninit)());
+void World_InitModule(WorldModule module);
+void World_UninitModule(WorldModule module);
+
+// The object types the world creates at start-up after its own camera, fader and border.
+enum class WorldService { kClosedCaptions, kCount };
+void World_SetService(WorldService service, int object_type);
+// The type handed over, or -1.
+int World_GetService(WorldService service);
+
+// Fills the new-game inventory (items live above core); called at the end of Flag_Custom.
+void World_SetStartingInventory(void (*add_items)());
+void World_AddStartingInventory();
+
+}  // namespace hm
