@@ -1,9 +1,15 @@
 #include "core/core.h"
 
+#include "core/bg.h"
+#include "core/blur_shader.h"
+#include "core/border.h"
+#include "core/camera.h"
+#include "core/fader.h"
 #include "core/globals.h"
 #include "core/object_ids.h"
 #include "core/room_ids.h"
 #include "core/rooms.h"
+#include "core/shaker.h"
 #include "core/world.h"
 #include "runtime/objects/object_type.h"
 
@@ -11,6 +17,13 @@ namespace hm {
 
 void Core_Register() {
   if (!rt::ObjectType_Exists(OBJ_WORLD)) rt::ObjectType_Declare<world>(OBJ_WORLD, "world");
+  if (!rt::ObjectType_Exists(OBJ_CAMERA)) rt::ObjectType_Declare<camera>(OBJ_CAMERA, "camera");
+  if (!rt::ObjectType_Exists(OBJ_FADER)) rt::ObjectType_Declare<fader>(OBJ_FADER, "fader");
+  if (!rt::ObjectType_Exists(OBJ_BORDER)) rt::ObjectType_Declare<border>(OBJ_BORDER, "border");
+  if (!rt::ObjectType_Exists(OBJ_BLUR_SHADER))
+    rt::ObjectType_Declare<blur_shader>(OBJ_BLUR_SHADER, "blur_shader");
+  if (!rt::ObjectType_Exists(OBJ_SHAKER)) rt::ObjectType_Declare<shaker>(OBJ_SHAKER, "shaker");
+  if (!rt::ObjectType_Exists(OBJ_BG)) rt::ObjectType_Declare<bg>(OBJ_BG, "bg");
   Rooms_Register();
   Globals_Register();
 }

@@ -6,5 +6,12 @@
 namespace hm {
 
 constexpr int OBJ_WORLD = 1;
+// Screen effects.
+constexpr int OBJ_CAMERA = 2;
+constexpr int OBJ_FADER = 3;
+constexpr int OBJ_BORDER = 4;
+constexpr int OBJ_BLUR_SHADER = 5;
+constexpr int OBJ_SHAKER = 6;
+constexpr int OBJ_BG = 7;
 
 }  // namespace hm

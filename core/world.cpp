@@ -8,11 +8,13 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/input.h"
+#include "core/object_ids.h"
 #include "core/room_ids.h"
 #include "runtime/base/debug.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
+#include "runtime/objects/instances.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
 
@@ -80,12 +82,13 @@ void world::OnGameStart() {
   BGM_Init();
   // Dialog_Init(): arrives with the dialog queue.
   // Demo_Init(): arrives with demo recording.
-  // Instance_Create(0, 0, camera): arrives with screen effects.
-  // Instance_Create(0, 0, fader): arrives with screen effects.
-  // Instance_Create(0, 0, border): arrives with screen effects.
+  rt::Instance_Create(0, 0, OBJ_CAMERA);
+  rt::Instance_Create(0, 0, OBJ_FADER);
+  rt::Instance_Create(0, 0, OBJ_BORDER);
   // Instance_Create(0, 0, closed_captions): arrives with closed captions.
-  // rt::Graphics_SetAutoPresent(false): arrives with the border object, which then presents
-  // the frame itself; switching it off before would leave the window black.
+  // The border presents the frame from now on, scaled and centred, with or without its
+  // picture around it.
+  rt::Graphics_SetAutoPresent(false);
   WriteStartupLines();
   // The runtime draws no debug overlay, so there is nothing to hide.
   rt::Room_Goto(ROOM_LOGO);
