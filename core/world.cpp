@@ -10,6 +10,7 @@
 #include "core/input.h"
 #include "core/object_ids.h"
 #include "core/room_ids.h"
+#include "core/world_modules.h"
 #include "runtime/base/debug.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/input/input.h"
@@ -68,24 +69,26 @@ void world::OnCreate() {
   global::vanilla = false;
 }
 
-// The start order of the modules. Lines marked "arrives with" are modules not built yet;
-// each goes in at its marked place.
+// The start order of the modules. Modules of higher layers are called through the functions
+// those layers handed over (world_modules.h), at their place in this order.
 void world::OnGameStart() {
   Anim_Init();
   Input_Init();
   BindDefaultKeys();
   global::_death_reset = true;
-  // Lang_Init(): arrives with language packs.
+  World_InitModule(WorldModule::kLang);
   Flag_Init();
   Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, 0);
-  // Encounter_Init(): arrives with encounters.
+  World_InitModule(WorldModule::kEncounter);
   BGM_Init();
-  // Dialog_Init(): arrives with the dialog queue.
-  // Demo_Init(): arrives with demo recording.
+  World_InitModule(WorldModule::kDialog);
+  World_InitModule(WorldModule::kDemo);
   rt::Instance_Create(0, 0, OBJ_CAMERA);
   rt::Instance_Create(0, 0, OBJ_FADER);
   rt::Instance_Create(0, 0, OBJ_BORDER);
-  // Instance_Create(0, 0, closed_captions): arrives with closed captions.
+  if (World_GetService(WorldService::kClosedCaptions) >= 0) {
+    rt::Instance_Create(0, 0, World_GetService(WorldService::kClosedCaptions));
+  }
   // The border presents the frame from now on, scaled and centred, with or without its
   // picture around it.
   rt::Graphics_SetAutoPresent(false);
@@ -150,12 +153,12 @@ void world::OnRoomStart() {
 // Nothing is saved at exit.
 void world::OnGameEnd() {
   Anim_Uninit();
-  // Dialog_Uninit(): arrives with the dialog queue.
+  World_UninitModule(WorldModule::kDialog);
   Flag_Uninit();
-  // Encounter_Uninit(): arrives with encounters.
-  // Lang_Uninit(): arrives with language packs.
+  World_UninitModule(WorldModule::kEncounter);
+  World_UninitModule(WorldModule::kLang);
   Input_Uninit();
-  // Demo_Uninit(): arrives with demo recording.
+  World_UninitModule(WorldModule::kDemo);
 }
 
 }  // namespace hm
