@@ -53,7 +53,8 @@ TEST(AssetManifest, EveryEntryIsComplete) {
 }
 
 TEST(AssetManifest, PicturesHaveTheStatedSize) {
-  for (const auto& e : ShippedManifest()["assets"]) {
+  const nlohmann::json manifest = ShippedManifest();  // the loop must not outlive it
+  for (const auto& e : manifest["assets"]) {
     const std::string kind = e["kind"];
     if (kind != "sprite" && kind != "font") continue;
     SCOPED_TRACE(e["name"].get<std::string>());
@@ -66,7 +67,8 @@ TEST(AssetManifest, PicturesHaveTheStatedSize) {
 }
 
 TEST(AssetManifest, SoundsDecodeToTheStatedLength) {
-  for (const auto& e : ShippedManifest()["assets"]) {
+  const nlohmann::json manifest = ShippedManifest();  // the loop must not outlive it
+  for (const auto& e : manifest["assets"]) {
     const std::string kind = e["kind"];
     if (kind != "sound" && kind != "music") continue;
     const std::string name = e["name"];
@@ -83,7 +85,8 @@ TEST(AssetLoader, RegistersEveryEntryByName) {
   rt::Debug_ClearCaptured();
   ASSERT_TRUE(Assets_LoadAll("assets"));
   EXPECT_TRUE(rt::Debug_Captured().empty());
-  for (const auto& e : ShippedManifest()["assets"]) {
+  const nlohmann::json manifest = ShippedManifest();  // the loop must not outlive it
+  for (const auto& e : manifest["assets"]) {
     const std::string name = e["name"], kind = e["kind"];
     SCOPED_TRACE(name);
     if (kind == "sprite") {
