@@ -108,6 +108,8 @@ class text_typer : public rt::Instance {
   std::array<double, 2> _choice_y{0, 0};
   rt::Value _choice_macro = std::string();
 
+  bool _insert_refused = false;  // the runaway-insert line was written
+
   std::array<TyperFontGroup, kTyperFontGroupCount> _font_group;
   std::array<std::vector<int>, kTyperVoiceGroupCount> _voice_group;
 
