@@ -1,0 +1,69 @@
+#include "text/dialog.h"
+
+#include <deque>
+
+#include "core/world_modules.h"
+#include "runtime/objects/instances.h"
+#include "runtime/objects/object_type.h"
+#include "text/closed_captions.h"
+#include "text/face.h"
+#include "text/object_ids.h"
+#include "text/ui_dialog.h"
+
+namespace hm {
+namespace {
+
+// The battle controller lives in a layer above this one, so it is found by its type name.
+constexpr const char* kBattleTypeName = "battle";
+
+std::deque<std::string>& Queue() {
+  static std::deque<std::string> queue;
+  return queue;
+}
+
+bool InBattle() {
+  const int type = rt::ObjectType_Find(kBattleTypeName);
+  return type != rt::kNoType && rt::Instance_Exists(type);
+}
+
+}  // namespace
+
+void Dialog_Init() { Queue().clear(); }
+
+void Dialog_Uninit() { std::deque<std::string>().swap(Queue()); }
+
+bool Dialog_Add(std::string_view text) {
+  Queue().emplace_back(text);
+  return true;
+}
+
+std::string Dialog_Get() {
+  if (Queue().empty()) return "";
+  std::string text = std::move(Queue().front());
+  Queue().pop_front();
+  return text;
+}
+
+bool Dialog_IsEmpty() { return Queue().empty(); }
+
+bool Dialog_Clear() {
+  Queue().clear();
+  return true;
+}
+
+bool Dialog_Start() {
+  if (rt::Instance_Exists(OBJ_UI_DIALOG) || InBattle()) return false;
+  return rt::Instance_Create(0, 0, OBJ_UI_DIALOG) != nullptr;
+}
+
+void Dialog_Register() {
+  if (!rt::ObjectType_Exists(OBJ_UI_DIALOG))
+    rt::ObjectType_Declare<ui_dialog>(OBJ_UI_DIALOG, "ui_dialog");
+  if (!rt::ObjectType_Exists(OBJ_FACE)) rt::ObjectType_Declare<face>(OBJ_FACE, "face");
+  if (!rt::ObjectType_Exists(OBJ_CLOSED_CAPTIONS))
+    rt::ObjectType_Declare<closed_captions>(OBJ_CLOSED_CAPTIONS, "closed_captions");
+  World_SetModule(WorldModule::kDialog, Dialog_Init, Dialog_Uninit);
+  World_SetService(WorldService::kClosedCaptions, OBJ_CLOSED_CAPTIONS);
+}
+
+}  // namespace hm
