@@ -5,6 +5,7 @@
 #include "text/dialog.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ struct PlacementCase {
   double camera_y;
   bool top;
 };
+// Named in test output instead of as raw bytes.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogPlacementTest : public DialogTest,
                             public ::testing::WithParamInterface<PlacementCase> {};

@@ -3,6 +3,7 @@
 
 #include "text/face.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct StateCase {
   double image;
   double speed;
 };
+// Named in test output instead of as raw bytes.
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 class FaceStateTest : public FaceTest, public ::testing::WithParamInterface<StateCase> {};
 
@@ -119,6 +122,8 @@ struct DrawCase {
   bool gui;
   int left;  // first column expected to be red, -1 for nothing drawn
 };
+// Named in test output instead of as raw bytes.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class FaceDrawTest : public FaceTest, public ::testing::WithParamInterface<DrawCase> {
  protected:
