@@ -1,0 +1,168 @@
+// Where letters go: pen advance and line breaks from the pack's font settings, the extent,
+// clearing, a moved typer's letters, and faces shifting the typer.
+
+#include <string>
+
+#include "tests/text/typer_fixture.h"
+#include "text/object_ids.h"
+
+namespace hm::testing {
+namespace {
+
+class TyperLayoutTest : public TyperTest {
+ protected:
+  static text_typer* Run(const std::string& text, double x = 0, double y = 0) {
+    text_typer* t = Make("{instant true}" + text, x, y);
+    Frame();
+    return t;
+  }
+  // Dialog group at scale 1 in the English pack: spacing 0, line spacing 2.
+  static double LineAdvance() { return MeasureIn(DialogFont(), " ", true) + 2; }
+  static double Width(const std::string& s) { return MeasureIn(DialogFont(), s, false); }
+};
+
+TEST_F(TyperLayoutTest, PenAdvancesByGlyphWidthSpacingAndScale) {
+  text_typer* t = Run("{scale 2}{space_x 3}ab", 100, 50);
+  const auto letters = Letters(*t);
+  ASSERT_EQ(letters.size(), 2u);
+  EXPECT_DOUBLE_EQ(letters[0]->x, 100);
+  EXPECT_DOUBLE_EQ(letters[0]->y, 50);
+  EXPECT_DOUBLE_EQ(letters[1]->x, 100 + (Width("a") + 3) * 2);
+  EXPECT_DOUBLE_EQ(letters[0]->scale_x, 2);
+  EXPECT_EQ(letters[0]->font, DialogFont());
+  EXPECT_DOUBLE_EQ(t->width, (Width("a") + 3) * 2 + (Width("b") + 3) * 2);
+}
+
+TEST_F(TyperLayoutTest, HeightIsTheTopOfTheLowestLine) {
+  struct Case {
+    const char* text;
+    double lines;
+  };
+  const Case cases[] = {{"one line", 0}, {"a&b&c", 2}, {"a&&", 2}, {"{space_y 3}a&b", 1}};
+  for (const Case& c : cases) {
+    const text_typer* t = Run(c.text);
+    const double extra = std::string(c.text).find("space_y") != std::string::npos ? 3 : 0;
+    EXPECT_DOUBLE_EQ(t->height, c.lines * (LineAdvance() + extra)) << c.text;
+  }
+}
+
+TEST_F(TyperLayoutTest, WidthIsTheWidestLineWithSpaces) {
+  const text_typer* t = Run("ab &a");
+  EXPECT_DOUBLE_EQ(t->width, Width("a") + Width("b") + Width(" "));
+}
+
+TEST_F(TyperLayoutTest, ClearRemovesLettersAndKeepsTheExtent) {
+  text_typer* t = Make("abc&def{pause}{clear}x");
+  Frame({INPUT_CANCEL});
+  const double width = t->width;
+  const double height = t->height;
+  const auto before = t->_list_inst;
+  ASSERT_EQ(before.size(), 6u);
+  Frame({INPUT_CONFIRM});
+  for (int id : before) EXPECT_EQ(rt::Instance_Find(id), nullptr);
+  ASSERT_EQ(Letters(*t).size(), 1u);
+  EXPECT_DOUBLE_EQ(Letters(*t)[0]->x, 0) << "the pen is back at the top-left";
+  EXPECT_DOUBLE_EQ(Letters(*t)[0]->y, 0);
+  EXPECT_DOUBLE_EQ(t->width, width);
+  EXPECT_DOUBLE_EQ(t->height, height);
+}
+
+// Moves the typer in its normal step, before the typer's end step.
+constexpr int kMoverType = 9950;
+struct typer_mover : rt::Instance {
+  int target = rt::kNoInstance;
+  void OnStep() override {
+    if (rt::Instance* t = rt::Instance_Find(target)) t->x += 10, t->y += 5;
+  }
+  void OnDraw() override {}
+};
+
+TEST_F(TyperLayoutTest, MovedTyperLettersFollowInTheSameFrame) {
+  text_typer* t = Run("ab", 20, 30);
+  const double offset = Letters(*t)[1]->x - t->x;
+  rt::ObjectType_Declare<typer_mover>(kMoverType, "typer_mover");
+  auto* mover = static_cast<typer_mover*>(rt::Instance_Create(0, 0, kMoverType));
+  mover->target = t->id();
+  Frame();
+  EXPECT_DOUBLE_EQ(t->x, 30);
+  EXPECT_DOUBLE_EQ(Letters(*t)[0]->x, 30);
+  EXPECT_DOUBLE_EQ(Letters(*t)[0]->y, 35);
+  EXPECT_DOUBLE_EQ(Letters(*t)[1]->x - t->x, offset);
+}
+
+TEST_F(TyperLayoutTest, OverridesAreForcedIntoEveryLetterEachFrame) {
+  text_typer* t = Run("ab");
+  t->override_alpha_enabled = true;
+  t->override_alpha = 0.25;
+  t->override_color_text_enabled = true;
+  t->override_color_text = {1, 2, 3, 4};
+  Frame();
+  for (const text_single* letter : Letters(*t)) {
+    EXPECT_DOUBLE_EQ(letter->alpha, 0.25);
+    EXPECT_EQ(letter->color_text, (std::array<int, 4>{1, 2, 3, 4}));
+  }
+}
+
+// A face stand-in under the face type number, with the fields the typer drives.
+struct test_face : rt::Instance {
+  double face_id = -1, emotion = 0;
+  bool gui = false, talking = false;
+  static void DeclareFields(rt::FieldList<test_face>& f) {
+    f.Add("face_id", &test_face::face_id)
+        .Add("emotion", &test_face::emotion)
+        .Add("gui", &test_face::gui)
+        .Add("talking", &test_face::talking);
+  }
+  void OnDraw() override {}
+};
+
+TEST_F(TyperLayoutTest, FaceShiftsTheTyperAndItsLettersAndTalksWhileTyping) {
+  rt::ObjectType_Declare<test_face>(OBJ_FACE, "face");
+  text_typer* t = Make("{scale 2}{gui true}ab{face 0}{face_emotion 3}cd{pause}{face -1}e", 100, 50);
+  Frames(2);
+  ASSERT_EQ(Letters(*t).size(), 2u);
+  Frame();
+  EXPECT_DOUBLE_EQ(t->x, 100 + 58 * 2);
+  EXPECT_DOUBLE_EQ(Letters(*t)[0]->x, 100 + 58 * 2);
+  auto* face = rt::Instance_Find<test_face>(t->_face);
+  ASSERT_NE(face, nullptr);
+  EXPECT_DOUBLE_EQ(face->x, t->x - 35 * 2);
+  EXPECT_DOUBLE_EQ(face->y, t->y + 25 * 2);
+  EXPECT_DOUBLE_EQ(face->emotion, 3);
+  EXPECT_TRUE(face->gui);
+  EXPECT_TRUE(face->talking);
+  Frames(3);
+  EXPECT_TRUE(t->_paused);
+  EXPECT_FALSE(face->talking) << "a paused typer does not talk";
+  const int face_id = face->id();
+  Frame({INPUT_CONFIRM});
+  EXPECT_EQ(rt::Instance_Find(face_id), nullptr);
+  EXPECT_DOUBLE_EQ(t->x, 100);
+  EXPECT_DOUBLE_EQ(Letters(*t)[0]->x, 100);
+}
+
+TEST_F(TyperLayoutTest, FaceCommandsDoNothingWithoutAFaceType) {
+  text_typer* t = Run("{face 0}a{face -1}", 100, 0);
+  EXPECT_DOUBLE_EQ(t->x, 100);
+  EXPECT_EQ(t->_face, rt::kNoInstance);
+}
+
+// The boss stand-in: only its pose field matters here.
+struct test_boss : rt::Instance {
+  int murrikpose = 0;
+  static void DeclareFields(rt::FieldList<test_boss>& f) {
+    f.Add("murrikpose", &test_boss::murrikpose);
+  }
+  void OnDraw() override {}
+};
+
+TEST_F(TyperLayoutTest, MurrikSetsThePoseOfTheBossOfTheCurrentVariant) {
+  Run("{murrik 2}");  // no boss: nothing happens
+  rt::ObjectType_Declare<test_boss>(9951, "battle_enemy_simple");
+  auto* boss = static_cast<test_boss*>(rt::Instance_Create(0, 0, 9951));
+  Run("{murrik 4}");
+  EXPECT_EQ(boss->murrikpose, 4);
+}
+
+}  // namespace
+}  // namespace hm::testing
