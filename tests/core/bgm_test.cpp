@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "runtime/audio/audio.h"
@@ -14,9 +16,11 @@
 namespace hm {
 namespace {
 
-// A silent mono WAV of `seconds`, written once per test program.
+// A silent mono WAV of `seconds`. Each test process writes its own file: ctest runs the tests
+// of this program side by side.
 std::string SilentWav(const char* name, double seconds) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)).string();
   SF_INFO info{};
   info.samplerate = 1000;
   info.channels = 1;
