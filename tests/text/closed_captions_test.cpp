@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/graphics/sprite.h"
-#include "tests/core/screen_fixture.h"
+#include "tests/text/text_screen_fixture.h"
 #include "text/dialog.h"
 #include "text/lang.h"
 #include "text/object_ids.h"
@@ -21,17 +21,10 @@
 namespace hm::testing {
 namespace {
 
-class CaptionsTest : public ScreenTest {
+class CaptionsTest : public TextScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Text_Register();
-    Typer_Register();
-    Dialog_Register();
-    LaunchToLogo();
-    ASSERT_TRUE(Lang_LoadList());
-    ASSERT_TRUE(Lang_LoadString(0));
-    ASSERT_TRUE(Lang_LoadFont(0));
+    TextScreenTest::SetUp();
     ASSERT_NE(CC(), nullptr);
     // The panel starts 20 high and shrinks to its empty content first.
     rt::testing::RuntimeTest::RunFrames(30);

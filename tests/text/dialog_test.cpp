@@ -11,7 +11,7 @@
 
 #include "core/input.h"
 #include "runtime/graphics/sprite.h"
-#include "tests/core/screen_fixture.h"
+#include "tests/text/text_screen_fixture.h"
 #include "text/lang.h"
 #include "text/object_ids.h"
 #include "text/text_module.h"
@@ -203,19 +203,7 @@ TEST_F(DialogTest, StartWhileOpenIsRefusedAndTheOpenBoxShowsEveryString) {
   EXPECT_FALSE(rt::Instance_Exists(OBJ_UI_DIALOG));
 }
 
-class DialogScreenTest : public ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    Text_Register();
-    Typer_Register();
-    Dialog_Register();
-    LaunchToLogo();
-    ASSERT_TRUE(Lang_LoadList());
-    ASSERT_TRUE(Lang_LoadString(0));
-    ASSERT_TRUE(Lang_LoadFont(0));
-  }
-};
+class DialogScreenTest : public TextScreenTest {};
 
 // Needs the typer. Cancel skips to the page's pause, so the whole page is on screen at once.
 TEST_F(DialogScreenTest, TwoLinePageInTheDialogFontWithShadows) {
