@@ -92,6 +92,8 @@ class TyperChoiceScreenTest : public TyperChoiceTest {
 
 TEST_F(TyperChoiceScreenTest, SoulCursorIsDrawnAtTheHighlightedOption) {
   text_typer* t = Make(kPrompt, 60, 340);
+  // The boss's comic font beside it, for people looking at the picture.
+  Make("{instant true}{gui true}{font comicsans}{color `yellow`}* Heh. Муррик ждёт.", 60, 100);
   Frame({INPUT_CANCEL});
   Press(INPUT_RIGHT);
   const auto dir = std::filesystem::temp_directory_path() / "hm_text_tests";
