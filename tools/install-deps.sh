@@ -11,6 +11,9 @@ packages=(
   fonts-unifont fonts-terminus-otb fonts-fantasque-sans
 )
 
+# "fuzz" also brings clang, which the fuzz targets need (libFuzzer).
+[ "${1:-}" = "fuzz" ] && packages+=(clang)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
