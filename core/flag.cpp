@@ -122,13 +122,21 @@ bool Flag_Clear(int type) {
 
 std::string Flag_GetRaw(int type) { return rt::Map_Serialize(Tables()[type]); }
 
-bool Flag_SetRaw(int type, const std::string& raw) {
-  std::optional<rt::ValueMap> parsed = rt::Map_Deserialize(raw);
+namespace {
+
+// Replaces the table from its one-line form; on malformed text leaves it alone and returns
+// false, reporting through `error` when given (else the runtime writes its own line).
+bool SetRaw(int type, const std::string& raw, std::string* error) {
+  std::optional<rt::ValueMap> parsed = rt::Map_Deserialize(raw, error);
   if (!parsed) return false;
   for (auto& [slot, value] : *parsed) value = Stored(value);
   Tables()[type] = std::move(*parsed);
   return true;
 }
+
+}  // namespace
+
+bool Flag_SetRaw(int type, const std::string& raw) { return SetRaw(type, raw, nullptr); }
 
 std::string Flag_GetSavePath(int type) {
   const std::string slot = NumberText(Flag_GetSaveSlot());
@@ -164,9 +172,10 @@ bool Flag_Load(int type, const std::string& path) {
   // in memory is kept rather than replaced by part of the file.
   std::optional<std::vector<std::string>> lines = rt::File_ReadLines(file);
   const std::string first = lines && !lines->empty() ? lines->front() : "";
-  if (!lines || !Flag_SetRaw(type, first)) {
+  std::string error = "it cannot be read";
+  if (!lines || !SetRaw(type, first, &error)) {
     rt::Debug_Log("Flag type " + type_text + " was not loaded from damaged file " + Quoted(file) +
-                  ".");
+                  " (" + error + ").");
     return false;
   }
   rt::Debug_Log("Flag loaded from " + Quoted(file) + ".");

@@ -5,19 +5,26 @@
 
 namespace rt {
 
-std::optional<nlohmann::json> Json_Parse(std::string_view text, std::string_view source) {
+std::optional<nlohmann::json> Json_TryParse(std::string_view text, std::string* error) {
   // The parser takes a NUL byte for the end of the text and would ignore what follows; no
   // valid JSON holds one outside an escape.
   if (text.find('\0') != std::string_view::npos) {
-    Debug_Log("Could not read JSON from " + std::string(source) + ": it holds a NUL byte.");
+    *error = "it holds a NUL byte.";
     return std::nullopt;
   }
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
-    Debug_Log("Could not read JSON from " + std::string(source) + ": " + e.what());
+    *error = e.what();
     return std::nullopt;
   }
+}
+
+std::optional<nlohmann::json> Json_Parse(std::string_view text, std::string_view source) {
+  std::string error;
+  std::optional<nlohmann::json> parsed = Json_TryParse(text, &error);
+  if (!parsed) Debug_Log("Could not read JSON from " + std::string(source) + ": " + error);
+  return parsed;
 }
 
 std::optional<nlohmann::json> Json_Load(const std::string& path) {

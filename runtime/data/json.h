@@ -11,6 +11,8 @@ namespace rt {
 
 // `source` names the text in the debug line (a file path, or what the text is).
 std::optional<nlohmann::json> Json_Parse(std::string_view text, std::string_view source = "text");
+// The same without the debug line: the fault is written to `error` for the caller to report.
+std::optional<nlohmann::json> Json_TryParse(std::string_view text, std::string* error);
 // A missing file also gives nullopt and a debug line.
 std::optional<nlohmann::json> Json_Load(const std::string& path);
 

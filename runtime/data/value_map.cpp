@@ -88,8 +88,13 @@ bool DecodeKey(const json& encoded, MapKey& key) {
   return true;
 }
 
-std::optional<ValueMap> Malformed(std::string_view reason) {
-  Debug_Log("Serialised map is malformed: " + std::string(reason) + ".");
+// Reports through `error` when the caller gave one, else with a debug line of its own.
+std::optional<ValueMap> Malformed(std::string_view reason, std::string* error) {
+  if (error) {
+    *error = std::string(reason);
+  } else {
+    Debug_Log("Serialised map is malformed: " + std::string(reason) + ".");
+  }
   return std::nullopt;
 }
 
@@ -106,21 +111,22 @@ std::string Map_Serialize(const ValueMap& map) {
   return pairs.dump(-1, ' ', false, json::error_handler_t::strict);
 }
 
-std::optional<ValueMap> Map_Deserialize(std::string_view text) {
-  std::optional<json> parsed = Json_Parse(text, "a serialised map");
-  if (!parsed) return std::nullopt;
-  if (!parsed->is_array()) return Malformed("it is not a list of pairs");
+std::optional<ValueMap> Map_Deserialize(std::string_view text, std::string* error) {
+  std::string json_error;
+  std::optional<json> parsed = Json_TryParse(text, &json_error);
+  if (!parsed) return Malformed("it is not JSON (" + json_error + ")", error);
+  if (!parsed->is_array()) return Malformed("it is not a list of pairs", error);
   ValueMap map;
   for (const json& pair : *parsed) {
     if (!pair.is_array() || pair.size() != 2)
-      return Malformed("an entry is not a [key, value] pair");
+      return Malformed("an entry is not a [key, value] pair", error);
     MapKey key;
-    if (!DecodeKey(pair[0], key)) return Malformed("a key is not a number or a string");
+    if (!DecodeKey(pair[0], key)) return Malformed("a key is not a number or a string", error);
     Value value;
     if (!DecodeValue(pair[1], value))
-      return Malformed("a value is not a number, string or boolean");
+      return Malformed("a value is not a number, string or boolean", error);
     if (!map.emplace(std::move(key), std::move(value)).second) {
-      return Malformed("a key appears twice");
+      return Malformed("a key appears twice", error);
     }
   }
   return map;

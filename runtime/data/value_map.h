@@ -28,8 +28,9 @@ using ValueMap = std::map<MapKey, Value>;
 
 std::string Map_Serialize(const ValueMap& map);
 
-// The map held by `text`, or nullopt (with one debug line) when the text is not one.
-std::optional<ValueMap> Map_Deserialize(std::string_view text);
+// The map held by `text`, or nullopt when the text is not one: with one debug line, or, when
+// `error` is given, with the reason written there for the caller's own line instead.
+std::optional<ValueMap> Map_Deserialize(std::string_view text, std::string* error = nullptr);
 // Replaces `map` with the map held by `text` and returns true; on malformed text returns false
 // and leaves `map` untouched.
 bool Map_Deserialize(std::string_view text, ValueMap& map);

@@ -241,10 +241,11 @@ TEST_F(FlagTest, DamagedSaveFileCountsAsNoSave) {
     rt::Debug_ClearCaptured();
     EXPECT_FALSE(Flag_Load(FLAG_STATIC)) << text;
     EXPECT_EQ(Flag_GetRaw(FLAG_STATIC), before) << text;
+    // One line, naming the file and the fault.
+    ASSERT_EQ(rt::Debug_Captured().size(), 1u) << text;
     EXPECT_TRUE(rt::Debug_CapturedContains("Flag type 0 was not loaded from damaged file \"" +
-                                           path + "\"."))
+                                           path + "\" ("))
         << text;
-    EXPECT_FALSE(rt::Debug_CapturedContains("Flag loaded from")) << text;
   }
 }
 
