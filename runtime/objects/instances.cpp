@@ -157,19 +157,18 @@ InstanceRange::InstanceRange(int selector) {
   InstanceStore& store = InstanceStore::Get();
   if (IsInstanceId(selector)) {
     single_ = Instance_Find(selector);
-    if (single_) single_list_.push_back(single_);
-    list_ = &single_list_;
+    end_ = single_ ? 1 : 0;
   } else {
     list_ = &store.ListFor(selector);
+    end_ = list_->size();
   }
-  end_ = list_->size();
   ++store.iterating;
 }
 
 InstanceRange::~InstanceRange() { --InstanceStore::Get().iterating; }
 
-InstanceRange::iterator::iterator(const std::vector<Instance*>* list, size_t index, size_t end)
-    : list_(list), index_(index), end_(end) {
+InstanceRange::iterator::iterator(const InstanceRange* range, size_t index)
+    : range_(range), index_(index) {
   SkipDead();
 }
 
@@ -180,7 +179,7 @@ InstanceRange::iterator& InstanceRange::iterator::operator++() {
 }
 
 void InstanceRange::iterator::SkipDead() {
-  while (index_ < end_ && !(*list_)[index_]->alive()) ++index_;
+  while (index_ < range_->end_ && !range_->At(index_)->alive()) ++index_;
 }
 
 }  // namespace rt

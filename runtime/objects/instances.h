@@ -57,27 +57,28 @@ class InstanceRange {
   InstanceRange(const InstanceRange&) = delete;
   InstanceRange& operator=(const InstanceRange&) = delete;
 
+  // Reads the list by index, so instances created meanwhile (which may move the list's
+  // storage) cannot invalidate it; a single instance is read without any list.
   class iterator {
    public:
-    iterator(const std::vector<Instance*>* list, size_t index, size_t end);
-    Instance* operator*() const { return (*list_)[index_]; }
+    iterator(const InstanceRange* range, size_t index);
+    Instance* operator*() const { return range_->At(index_); }
     iterator& operator++();
     bool operator!=(const iterator& other) const { return index_ != other.index_; }
 
    private:
     void SkipDead();
-    const std::vector<Instance*>* list_;
+    const InstanceRange* range_;
     size_t index_;
-    size_t end_;
   };
-  iterator begin() const { return iterator(list_, 0, end_); }
-  iterator end() const { return iterator(list_, end_, end_); }
+  iterator begin() const { return iterator(this, 0); }
+  iterator end() const { return iterator(this, end_); }
 
  private:
-  const std::vector<Instance*>* list_;
-  size_t end_;
+  Instance* At(size_t i) const { return list_ ? (*list_)[i] : single_; }
+  const std::vector<Instance*>* list_ = nullptr;  // null when the selector is one instance
   Instance* single_ = nullptr;
-  std::vector<Instance*> single_list_;
+  size_t end_ = 0;
 };
 inline InstanceRange Instances(int selector) { return InstanceRange(selector); }
 
