@@ -42,6 +42,14 @@ TEST(AssetGenerator, ReproducesTheCommittedFilesByteForByte) {
     ++compared;
   }
   EXPECT_EQ(compared, static_cast<int>((*json)["assets"].size()));
+  // The language packs' pictures made by the generator, at their paths under the root.
+  for (const auto& e : (*json)["pack_pictures"]) {
+    const std::string file = e["file"];
+    SCOPED_TRACE(file);
+    const std::string made = ReadBytes(out / file);
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(made == ReadBytes(file));
+  }
   std::filesystem::remove_all(out);
 #endif
 }

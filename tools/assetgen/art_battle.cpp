@@ -347,6 +347,26 @@ void DrawBattleArt(AssetSet& assets) {
   }
   assets.Add(MakeSprite("spr_battle_button_item_empty", Button(font, "ITEM", 2, true), 0, 0,
                         "generic English ITEM button while the inventory is empty"));
+
+  // The language packs' own buttons, lettered in each pack's language.
+  struct PackButtons {
+    const char* pack;
+    const char* labels[4];
+  };
+  const PackButtons packs[] = {
+      {"english", {"FIGHT", "ACT", "ITEM", "MERCY"}},
+      {"russian", {"БОЙ", "ДЕЙСТВ", "ВЕЩИ", "ПОЩАДА"}},
+  };
+  const char* files[4] = {"button_fight", "button_act", "button_item", "button_mercy"};
+  for (const PackButtons& p : packs) {
+    const std::string dir = std::string("locale/") + p.pack + "/sprites/";
+    for (int b = 0; b < 4; ++b) {
+      assets.Add(PackPicture{dir + files[b] + ".png", Button(font, p.labels[b], b, false),
+                             "battle button of the pack; frame 1 highlighted"});
+    }
+    assets.Add(PackPicture{dir + "button_item_empty.png", Button(font, p.labels[2], 2, true),
+                           "the pack's ITEM button while the inventory is empty"});
+  }
 }
 
 }  // namespace gen

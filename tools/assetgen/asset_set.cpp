@@ -71,6 +71,12 @@ void AssetSet::Add(SoundAsset sound) {
   sounds_.emplace(name, std::move(sound));
 }
 
+void AssetSet::Add(PackPicture picture) {
+  if (picture.frames.empty() || !pack_pictures_.emplace(picture.path, picture).second) {
+    Fail("pack picture without frames, or made twice: " + picture.path);
+  }
+}
+
 const SpriteAsset* AssetSet::FindSprite(const std::string& name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;

@@ -42,12 +42,22 @@ struct SoundAsset {
   std::string note;
 };
 
+// A picture that belongs to a language pack rather than to assets/: written at `path`,
+// relative to the output root (for example "locale/russian/sprites/button_fight.png"), with
+// its frames side by side. The pack's own sprite description names it.
+struct PackPicture {
+  std::string path;
+  std::vector<Image> frames;  // all the same size
+  std::string note;
+};
+
 class AssetSet {
  public:
   // Adding a name twice is a fault in the art sources; it is reported and the run fails.
   void Add(SpriteAsset sprite);
   void Add(FontAsset font);
   void Add(SoundAsset sound);
+  void Add(PackPicture picture);
 
   const SpriteAsset* FindSprite(const std::string& name) const;
   const FontAsset* FindFont(const std::string& name) const;
@@ -55,6 +65,7 @@ class AssetSet {
   const std::map<std::string, SpriteAsset>& Sprites() const { return sprites_; }
   const std::map<std::string, FontAsset>& Fonts() const { return fonts_; }
   const std::map<std::string, SoundAsset>& Sounds() const { return sounds_; }
+  const std::map<std::string, PackPicture>& PackPictures() const { return pack_pictures_; }
   bool Failed() const { return failed_; }
   void Fail(const std::string& message);
 
@@ -63,6 +74,7 @@ class AssetSet {
   std::map<std::string, SpriteAsset> sprites_;
   std::map<std::string, FontAsset> fonts_;
   std::map<std::string, SoundAsset> sounds_;
+  std::map<std::string, PackPicture> pack_pictures_;  // by path
   bool failed_ = false;
 };
 

@@ -121,12 +121,24 @@ bool WriteAssets(const AssetSet& assets, const std::string& root) {
     if (!WriteWav(s, (base / file).string())) fail(file);
     entries.push_back(SoundEntry(s, file));
   }
+  std::vector<std::string> pack_entries;
+  for (const auto& [path, picture] : assets.PackPictures()) {
+    const fs::path target = fs::path(root) / path;
+    fs::create_directories(target.parent_path(), ec);
+    if (!SavePngStrip(picture.frames, target.string())) fail(path);
+    pack_entries.push_back("{\"file\": " + Quote(path) +
+                           ", \"frames\": " + std::to_string(picture.frames.size()) +
+                           ", \"note\": " + Quote(picture.note) + "}");
+  }
   // One entry per line keeps the manifest's history readable.
   std::ostringstream json;
   json << "{\n  \"format\": 1,\n  \"generator\": \"tools/assetgen (hollowmere-assets)\",\n"
        << "  \"assets\": [\n";
   for (size_t k = 0; k < entries.size(); ++k)
     json << "    " << entries[k] << (k + 1 < entries.size() ? ",\n" : "\n");
+  json << "  ],\n  \"pack_pictures\": [\n";
+  for (size_t k = 0; k < pack_entries.size(); ++k)
+    json << "    " << pack_entries[k] << (k + 1 < pack_entries.size() ? ",\n" : "\n");
   json << "  ]\n}\n";
   std::ofstream out(base / "manifest.json", std::ios::binary | std::ios::trunc);
   out << json.str();
