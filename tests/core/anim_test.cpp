@@ -70,6 +70,81 @@ TEST(AnimCurves, ValuesAgainstTheFormulas) {
   EXPECT_LT(Anim_GetValue(TWEEN_BACK, EASE_IN, 0.2, 4), Anim_GetValue(TWEEN_BACK, EASE_IN, 0.2));
 }
 
+// Every curve half way, worked out from the formulas (u = 2t = 1 in the in-out forms).
+TEST(AnimCurves, EveryCurveHalfWay) {
+  const double pi = std::acos(-1.0);
+  const double back = 1.70158;
+  auto bounce = [](double x) {  // only the branches t = 0.5 reaches
+    return x < 1 / 2.75 ? 7.5625 * x * x : 7.5625 * std::pow(x - 1.5 / 2.75, 2) + 0.75;
+  };
+  const double expected[11][3] = {
+      {0.5, 0.5, 0.5},
+      {1 - std::cos(pi / 4), std::sin(pi / 4), 0.5},
+      {0.25, 0.75, 0.5},
+      {0.125, 0.875, 0.5},
+      {0.0625, 0.9375, 0.5},
+      {0.03125, 0.96875, 0.5},
+      {std::pow(2, -5), 1 - std::pow(2, -5), 0.5},
+      {1 - std::sqrt(0.75), std::sqrt(0.75), 0.5},
+      {0.25 * ((back + 1) * 0.5 - back), 0.25 * ((back + 1) * -0.5 + back) + 1, 0.5},
+      {-(std::pow(2, -5) * std::sin((-0.5 - 0.075) * 2 * pi / 0.3)),
+       std::pow(2, -5) * std::sin((0.5 - 0.075) * 2 * pi / 0.3) + 1,
+       0.5 * std::sin(-0.1125 * 2 * pi / 0.45) + 1},
+      {1 - bounce(0.5), bounce(0.5), bounce(0) / 2 + 0.5},
+  };
+  for (int tween = TWEEN_LINEAR; tween <= TWEEN_BOUNCE; ++tween) {
+    for (int ease = EASE_IN; ease <= EASE_INOUT; ++ease) {
+      SCOPED_TRACE(::testing::Message() << "tween " << tween << " ease " << ease);
+      EXPECT_NEAR(Anim_GetValue(tween, ease, 0.5), expected[tween][ease], 1e-12);
+    }
+  }
+}
+
+// The constants and extra arguments of back, elastic and bounce, away from the middle.
+TEST(AnimCurves, ConstantsAndExtraArguments) {
+  const double pi = std::acos(-1.0);
+  const double back_inout = 1.70158 * 1.525;
+  // Amplitude 2, period 0.5: s comes from the arcsine.
+  const double s2 = 0.5 / (2 * pi) * std::asin(0.5);
+  struct Case {
+    int tween, ease;
+    double t, arg0, arg1, expected;
+  };
+  const Case cases[] = {
+      {TWEEN_BACK, EASE_INOUT, 0.25, 0, 0, 0.25 * ((back_inout + 1) * 0.5 - back_inout) / 2},
+      {TWEEN_BACK, EASE_INOUT, 0.75, 0, 0, (0.25 * ((back_inout + 1) * -0.5 + back_inout) + 2) / 2},
+      {TWEEN_BACK, EASE_IN, 0.5, 3, 0, 0.25 * (4 * 0.5 - 3)},
+      {TWEEN_BACK, EASE_IN, 0.5, -2, 0, 0.25 * (2.70158 * 0.5 - 1.70158)},  // not > 0: default
+      // In-out elastic without arguments: period 0.3 x 1.5, s = period / 4.
+      {TWEEN_ELASTIC, EASE_INOUT, 0.25, 0, 0,
+       -0.5 * std::pow(2, -5) * std::sin((-0.5 - 0.1125) * 2 * pi / 0.45)},
+      {TWEEN_ELASTIC, EASE_INOUT, 0.75, 0, 0,
+       0.5 * std::pow(2, -5) * std::sin((0.5 - 0.1125) * 2 * pi / 0.45) + 1},
+      {TWEEN_ELASTIC, EASE_OUT, 0.3, 2, 0.5,
+       2 * std::pow(2, -3) * std::sin((0.3 - s2) * 2 * pi / 0.5) + 1},
+      {TWEEN_ELASTIC, EASE_IN, 0.7, 2, 0.5,
+       -(2 * std::pow(2, -3) * std::sin((-0.3 - s2) * 2 * pi / 0.5))},
+      // An amplitude below 1 counts as 1.
+      {TWEEN_ELASTIC, EASE_OUT, 0.3, 0.5, 0.4,
+       std::pow(2, -3) * std::sin((0.3 - 0.1) * 2 * pi / 0.4) + 1},
+      // Bounce: the four pieces, and in-out built from the out curve on both halves.
+      {TWEEN_BOUNCE, EASE_OUT, 0.2, 0, 0, 7.5625 * 0.04},
+      {TWEEN_BOUNCE, EASE_OUT, 0.8, 0, 0, 7.5625 * std::pow(0.8 - 2.25 / 2.75, 2) + 0.9375},
+      {TWEEN_BOUNCE, EASE_OUT, 0.95, 0, 0, 7.5625 * std::pow(0.95 - 2.625 / 2.75, 2) + 0.984375},
+      {TWEEN_BOUNCE, EASE_INOUT, 0.25, 0, 0, (7.5625 * std::pow(0.5 - 1.5 / 2.75, 2) + 0.75) / 2},
+      {TWEEN_BOUNCE, EASE_INOUT, 0.6, 0, 0, 7.5625 * 0.04 / 2 + 0.5},
+      // Out-of-range numbers, the other way.
+      {-1, EASE_IN, 0.5, 0, 0, 0},
+      {TWEEN_SINE, -1, 0.5, 0, 0, 0},
+      {TWEEN_ELASTIC, 3, 0.5, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "tween " << c.tween << " ease " << c.ease << " t " << c.t
+                                      << " args " << c.arg0 << ", " << c.arg1);
+    EXPECT_NEAR(Anim_GetValue(c.tween, c.ease, c.t, c.arg0, c.arg1), c.expected, 1e-12);
+  }
+}
+
 constexpr int kThing = 40, kThingChild = 41;
 
 class Thing : public rt::Instance {
@@ -117,6 +192,19 @@ TEST_F(AnimTest, OnceTweenWritesEachFrameThenTheExactEnd) {
   Anim_Step();
   EXPECT_EQ(thing_->y, 5);
   EXPECT_EQ(Anim_Count(), 0);
+}
+
+// An unknown curve reads 0: the field stays at the start, and a one-shot still ends exactly.
+TEST_F(AnimTest, UnknownCurveHoldsTheStartUntilTheEnd) {
+  for (auto [tween, ease] : {std::pair{11, 0}, {TWEEN_QUAD, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "tween " << tween << " ease " << ease);
+    thing_->x = 0;
+    Anim_Create(thing_->id(), "x", tween, ease, 5, 10, 3);
+    std::vector<double> xs;
+    for (int i = 0; i < 5; ++i) xs.push_back(StepX());
+    EXPECT_EQ(xs, (std::vector<double>{5, 5, 5, 15, 15}));
+    EXPECT_EQ(Anim_Count(), 0);
+  }
 }
 
 TEST_F(AnimTest, RefusalsCreateNothing) {

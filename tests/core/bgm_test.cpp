@@ -76,6 +76,7 @@ TEST_F(BgmTest, SlotOperationsAndRefusals) {
   EXPECT_TRUE(BGM_IsPaused(0));
   EXPECT_TRUE(BGM_Resume(0));
   EXPECT_FALSE(BGM_SetVolume(0, -1));
+  EXPECT_DOUBLE_EQ(rt::Audio_GetGain(BGM_GetID(0)), 1);  // the refusals changed nothing
   EXPECT_TRUE(BGM_SetPitch(0, 0.95));
   EXPECT_DOUBLE_EQ(rt::Audio_GetPitch(BGM_GetID(0)), 0.95);
   EXPECT_TRUE(BGM_Stop(0));
