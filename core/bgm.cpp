@@ -32,6 +32,9 @@ size_t Index(int slot) { return static_cast<size_t>(slot); }
 }  // namespace
 
 bool BGM_Init() {
+  // A game restart starts the module again; the pieces of the old run must not play on in
+  // slots that no longer know them.
+  for (int slot = 0; slot < kBgmSlotCount; ++slot) BGM_Stop(slot);
   g_bgm = Empty();
   return true;
 }

@@ -12,7 +12,11 @@ struct ModuleFunctions {
 };
 
 std::array<ModuleFunctions, static_cast<std::size_t>(WorldModule::kCount)> g_modules;
-std::array<int, static_cast<std::size_t>(WorldService::kCount)> g_services = {-1};
+std::array<int, static_cast<std::size_t>(WorldService::kCount)> g_services = [] {
+  std::array<int, static_cast<std::size_t>(WorldService::kCount)> none;
+  none.fill(-1);
+  return none;
+}();
 void (*g_starting_inventory)() = nullptr;
 
 }  // namespace

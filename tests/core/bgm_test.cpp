@@ -94,6 +94,14 @@ TEST_F(BgmTest, FadeTimeIsFramesHandedOverInMilliseconds) {
   EXPECT_EQ(rt::Game_GetSpeed(), 60);
 }
 
+TEST_F(BgmTest, StartingAgainStopsWhatTheSlotsPlayed) {
+  ASSERT_TRUE(BGM_Play(0, piece_));
+  const int old = BGM_GetID(0);
+  BGM_Init();  // as a game restart does
+  EXPECT_FALSE(rt::Audio_IsPlaying(old));
+  EXPECT_EQ(BGM_GetID(0), -1);
+}
+
 TEST_F(BgmTest, PieceWithoutLoopEnds) {
   ASSERT_TRUE(BGM_Play(2, piece_, false));
   rt::Audio_Update(71);
