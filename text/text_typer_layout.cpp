@@ -1,7 +1,6 @@
 // Fonts and the pen: the font groups read from the language pack, measuring in them, letters
 // following a moved typer, clearing and the choice cursor marks.
 
-#include <cstdlib>
 #include <string>
 
 #include "runtime/graphics/font.h"
@@ -29,13 +28,11 @@ int ComicFont() {
                           kComicFontLast, true);
 }
 
-// A number the pack writes as a string; `def` when the key is missing or not a number.
+// A number the pack writes as a string; `def` when the key is missing or not a finite number
+// (an infinite scale or spacing would send the pen, and every letter after it, to infinity).
 double PackNumber(std::string_view key, double def) {
-  const std::string text = Lang_GetString(key);
-  if (text.empty()) return def;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  return (end && *end == '\0') ? value : def;
+  double value = def;
+  return ParseNumber(Lang_GetString(key), &value) ? value : def;
 }
 
 // Fixed values of the battle group, whose variant 0 and line spacing have no pack keys.

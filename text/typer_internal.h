@@ -17,6 +17,8 @@ inline bool IsBool(const rt::Value& v) { return std::holds_alternative<bool>(v);
 // A number as a whole number, floored and held inside the range of int so that any word of a
 // typer string converts safely.
 int ToInt(double value);
+// Whether `word` is entirely a finite decimal number (a leading "+" allowed); its value then.
+bool ParseNumber(std::string_view word, double* out);
 // A bare word: its number, or 0 when it is not entirely a finite decimal number.
 double ParseNumberWord(std::string_view word);
 // How `insert` shows a value: whole numbers without decimals, others with two.

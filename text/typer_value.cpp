@@ -15,13 +15,19 @@ int ToInt(double value) {
   return static_cast<int>(std::clamp(std::floor(value), kLow, kHigh));
 }
 
-double ParseNumberWord(std::string_view word) {
+bool ParseNumber(std::string_view word, double* out) {
   if (!word.empty() && word.front() == '+') word.remove_prefix(1);
   double value = 0;
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, value, std::chars_format::general);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return 0;
-  return value;
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
+  *out = value;
+  return true;
+}
+
+double ParseNumberWord(std::string_view word) {
+  double value = 0;
+  return ParseNumber(word, &value) ? value : 0;
 }
 
 std::string FormatValue(const rt::Value& v) {

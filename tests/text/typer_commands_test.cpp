@@ -147,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(Grammar, ShownText,
                                            ShownCase{"{GAMEOVER_FADE}ok", "ok"},
                                            ShownCase{"{insert nonsense}", "0"}));
 
+// Spaces make no letter, so the inserted string's space shows in the pen: the second letter
+// sits one space further on.
+TEST_F(TyperCommandTest, InsertedStringKeepsItsSpace) {
+  text_typer* t = Run("{define `S` `a b`}{insert S}");
+  const auto letters = Letters(*t);
+  ASSERT_EQ(letters.size(), 2u);
+  const int font = DialogFont();
+  EXPECT_DOUBLE_EQ(letters[1]->x, MeasureIn(font, "a", false) + MeasureIn(font, " ", false));
+}
+
 TEST_F(TyperCommandTest, UnterminatedCommandTypesWhatCameBeforeAndWarnsOnce) {
   const std::string text = "ab{speed 2";
   text_typer* t = Make(text);

@@ -1,6 +1,8 @@
 // Where letters go: pen advance and line breaks from the pack's font settings, the extent,
 // clearing, a moved typer's letters, and faces shifting the typer.
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/text/typer_fixture.h"
@@ -43,6 +45,42 @@ TEST_F(TyperLayoutTest, HeightIsTheTopOfTheLowestLine) {
     const text_typer* t = Run(c.text);
     const double extra = std::string(c.text).find("space_y") != std::string::npos ? 3 : 0;
     EXPECT_DOUBLE_EQ(t->height, c.lines * (LineAdvance() + extra)) << c.text;
+  }
+}
+
+// The pack's scales and spacings shape the pen, and a value that is no finite number falls
+// back to the neutral one (scale 1, spacing 0) instead of spreading letters to infinity.
+TEST_F(TyperLayoutTest, PenFollowsThePacksFontSettingsAndRefusesNonNumbers) {
+  {
+    TempWorkingDir pack_dir;
+    std::filesystem::create_directories("locale/p");
+    std::ofstream("locale/list.txt") << "p\n";
+    std::ofstream("locale/p/string.txt") << "s.json\n";
+    std::ofstream("locale/p/s.json") << R"({
+      "font.dialog.0": "dialog", "font.dialog.0.scale.x": "2", "font.dialog.0.scale.y": "3",
+      "font.dialog.0.space.x": "1.5", "font.dialog.space.y": "4",
+      "font.menu.0": "dialog", "font.menu.0.scale.x": "nan", "font.menu.0.scale.y": "inf",
+      "font.menu.0.space.x": "1e999", "font.menu.space.y": "-inf"})";
+    Lang_ClearString();
+    ASSERT_TRUE(Lang_LoadList());
+    ASSERT_TRUE(Lang_LoadString(0));
+  }
+  const double space_h = MeasureIn(DialogFont(), " ", true);
+  struct Case {
+    const char* text;
+    double scale_x, scale_y, second_x, line_y;
+  };
+  const Case cases[] = {
+      {"ab&c", 2, 3, (Width("a") + 1.5) * 2, (space_h + 4) * 3},
+      {"{font 1}ab&c", 1, 1, Width("a"), space_h},
+  };
+  for (const Case& c : cases) {
+    const auto letters = Letters(*Run(c.text));
+    ASSERT_EQ(letters.size(), 3u) << c.text;
+    EXPECT_DOUBLE_EQ(letters[0]->scale_x, c.scale_x) << c.text;
+    EXPECT_DOUBLE_EQ(letters[0]->scale_y, c.scale_y) << c.text;
+    EXPECT_DOUBLE_EQ(letters[1]->x, c.second_x) << c.text;
+    EXPECT_DOUBLE_EQ(letters[2]->y, c.line_y) << c.text;
   }
 }
 
