@@ -345,7 +345,13 @@ const std::unordered_map<std::string_view, Handler>& Commands() {
       {"alpha_text", [](text_typer& t, const Args& a) { SetNumber(a, &t._alpha_text); }},
       {"alpha_shadow", [](text_typer& t, const Args& a) { SetNumber(a, &t._alpha_shadow); }},
       {"alpha_outline", [](text_typer& t, const Args& a) { SetNumber(a, &t._alpha_outline); }},
-      {"effect", [](text_typer& t, const Args& a) { SetNumber(a, &t._effect, -1); }},
+      {"effect",
+       [](text_typer& t, const Args& a) {
+         // Only exactly 0 shakes; -1 and every other number (0.5 included) are still.
+         double v = 0;
+         if (!a.Number(0, &v) || v < -1) return;
+         t._effect = v == 0 ? 0 : v == -1 ? -1 : 1;
+       }},
       {"font", CmdFont},
       {"scale", CmdScale},
       {"scale_x", [](text_typer& t, const Args& a) { SetNumber(a, &t._scale_x); }},

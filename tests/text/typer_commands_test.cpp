@@ -106,6 +106,13 @@ TEST_F(TyperCommandTest, RefusedValuesLeaveTheSettingAlone) {
   }
 }
 
+TEST_F(TyperCommandTest, OnlyEffectZeroShakes) {
+  // A fraction is "a larger number", still, not rounded down to the shake.
+  EXPECT_NE(Run("{effect 0.5}")->_effect, kLetterEffectShake);
+  EXPECT_NE(Run("{effect 2}")->_effect, kLetterEffectShake);
+  EXPECT_EQ(Run("{effect 0}")->_effect, kLetterEffectShake);
+}
+
 struct ShownCase {
   const char* text;
   const char* shown;
