@@ -1,6 +1,8 @@
 #include "text/lang.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "runtime/base/debug.h"
 #include "runtime/data/ini.h"
@@ -28,18 +30,37 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
+// The string members of a JSON object's text in file order, repeated keys included: the
+// parsed object alone keeps only the last value of a key, and a pack keeps the first string.
+std::vector<std::pair<std::string, std::string>> StringMembers(const std::string& text) {
+  using Event = nlohmann::json::parse_event_t;
+  std::vector<std::pair<std::string, std::string>> members;
+  std::string key;
+  const nlohmann::json::parser_callback_t collect = [&](int depth, Event event,
+                                                        nlohmann::json& parsed) {
+    if (depth != 1) return true;  // depth 1: the top-level object's own members
+    if (event == Event::key) {
+      key = parsed.get<std::string>();
+    } else if (event == Event::value && parsed.is_string()) {
+      members.emplace_back(key, parsed.get<std::string>());
+    }
+    return true;
+  };
+  if (nlohmann::json::parse(text, collect, /*allow_exceptions=*/false).is_discarded()) return {};
+  return members;
+}
+
 // Adds the string members of one string file; a key keeps its first definition.
 void AddStringsFrom(const std::string& path) {
-  const auto json = rt::Json_Parse(Lang_LoadFileToString(path), path);
+  const std::string text = Lang_LoadFileToString(path);
+  const auto json = rt::Json_Parse(text, path);
   if (!json) return;  // the parser has said what is wrong with it
   if (!json->is_object()) {
     rt::Debug_Log("Language strings in " + path + " are not a JSON object; file skipped.");
     return;
   }
   auto& strings = Lang_State().strings;
-  for (const auto& [key, value] : json->items()) {
-    if (value.is_string()) strings.try_emplace(key, value.get<std::string>());
-  }
+  for (auto& [key, value] : StringMembers(text)) strings.try_emplace(key, std::move(value));
 }
 
 template <typename Pack>

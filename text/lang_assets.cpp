@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
+#include "runtime/base/debug.h"
 #include "runtime/data/ini.h"
 #include "runtime/data/text_file.h"
 #include "runtime/graphics/font.h"
@@ -24,8 +27,17 @@ bool GetBool(const rt::Ini& ini, std::string_view section, std::string_view key)
   return value == "true" || value == "1" || value == "yes" || value == "on";
 }
 
+// A whole number that fits an int; anything else ("nan", "inf", "1e300") is as good as no
+// value, since converting it would be undefined.
 int GetInt(const rt::Ini& ini, std::string_view section, std::string_view key, int fallback) {
-  return static_cast<int>(rt::Ini_GetReal(ini, section, key, fallback));
+  const double value = rt::Ini_GetReal(ini, section, key, fallback);
+  if (std::isfinite(value) && value >= std::numeric_limits<int>::min() &&
+      value <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(value);
+  }
+  rt::Debug_Log("INI key \"" + std::string(key) + "\" in section \"" + std::string(section) +
+                "\" is out of range: \"" + rt::Ini_GetString(ini, section, key) + "\".");
+  return fallback;
 }
 
 // Registers `id` under `key`, freeing what the key held before.

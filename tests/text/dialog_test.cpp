@@ -205,6 +205,39 @@ TEST_F(DialogTest, StartWhileOpenIsRefusedAndTheOpenBoxShowsEveryString) {
 
 class DialogScreenTest : public TextScreenTest {};
 
+// The frame and its inside at the top and at the bottom, on a grey room so the black inside
+// shows against the background: corners on, the pixel beyond each corner off.
+TEST_F(DialogScreenTest, BoxFrameAtTheTopAndAtTheBottom) {
+  constexpr int kGrey = rt::Color_Make(128, 128, 128);
+  AddPainter(kGrey);
+  const rt::Rgba white = Opaque(rt::kColorWhite), black = Opaque(rt::kColorBlack),
+                 grey = Opaque(kGrey);
+  struct Case {
+    bool top;
+    int frame_y, inner_y;
+  };
+  for (const Case& c : {Case{true, 10, 16}, Case{false, 320, 326}}) {
+    SCOPED_TRACE(c.top ? "top" : "bottom");
+    Dialog_Add("* Hi.");
+    ASSERT_TRUE(Dialog_Start());
+    auto* box = static_cast<ui_dialog*>(rt::Instance_First(OBJ_UI_DIALOG));
+    box->_top = c.top;
+    RunToDrawnFrame();
+    EXPECT_EQ(Px(32, c.frame_y), white);
+    EXPECT_EQ(Px(32 + 577, c.frame_y + 151), white);
+    EXPECT_EQ(Px(31, c.frame_y), grey);
+    EXPECT_EQ(Px(32, c.frame_y - 1), grey);
+    EXPECT_EQ(Px(32 + 578, c.frame_y + 151), grey);
+    EXPECT_EQ(Px(32 + 577, c.frame_y + 152), grey);
+    EXPECT_EQ(Px(38, c.inner_y), black);
+    EXPECT_EQ(Px(38 + 565, c.inner_y + 139), black);
+    EXPECT_EQ(Px(37, c.inner_y), white);
+    EXPECT_EQ(Px(38 + 566, c.inner_y + 139), white);
+    rt::Instance_Destroy(box);
+    rt::Instance_DestroySelector(OBJ_TEXT_TYPER);
+  }
+}
+
 // Needs the typer. Cancel skips to the page's pause, so the whole page is on screen at once.
 TEST_F(DialogScreenTest, TwoLinePageInTheDialogFontWithShadows) {
   Dialog_Add("* The lake lies still tonight.&* Something waits below.");

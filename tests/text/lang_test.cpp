@@ -52,7 +52,10 @@ void WriteStringPacks() {
   WriteFile("locale/a/string.txt", "// files\none.json\nmissing.json\ntwo.json\n");
   WriteFile("locale/a/one.json",
             "// first\n{\"same\": \"one\", \"only.a\": \"A\", \"number\": 5,"
-            " \"object\": {\"x\": \"y\"}, \"url\": \"http://x\"}\n");
+            " \"object\": {\"x\": \"y\"}, \"url\": \"http://x\",\n"
+            // Within one file too the first string of a key wins; a number before it does not
+            // count.
+            " \"dup\": \"first\", \"dup\": \"second\", \"late\": 5, \"late\": \"string\"}\n");
   WriteFile("locale/a/two.json", "{\"same\": \"two\", \"later\": \"2\"}");
   WriteFile("locale/b/string.txt", "s.json\n");
   WriteFile("locale/b/s.json", "{\"same\": \"b\", \"only.b\": \"B\", \"number\": \"b5\"}");
@@ -68,6 +71,9 @@ TEST_F(LangFileTest, FirstDefinitionWinsAcrossFilesAndPacks) {
   EXPECT_EQ(Lang_GetString("number", "dflt"), "dflt");
   EXPECT_FALSE(Lang_IsStringExists("number"));
   EXPECT_FALSE(Lang_IsStringExists("object"));
+  EXPECT_FALSE(Lang_IsStringExists("x"));  // members of inner objects are no entries
+  EXPECT_EQ(Lang_GetString("dup"), "first");
+  EXPECT_EQ(Lang_GetString("late"), "string");
 
   ASSERT_TRUE(Lang_LoadString("b"));
   EXPECT_EQ(Lang_GetString("same"), "one");
@@ -283,12 +289,16 @@ TEST_F(LangAssetTest, LaterPackReplacesSpritesAndFontsAndFreesTheOldOnes) {
 TEST_F(LangAssetTest, MalformedDescriptionsNeverCrashAndKeepTheirReadableKeys) {
   Write("locale/list.txt", "a\n");
   CopyFromRepo(kRepoImage, "locale/a/btn.png");
-  Write("locale/a/sprite.txt", "s1.ini\ns2.ini\ns3.ini\n");
+  Write("locale/a/sprite.txt", "s1.ini\ns2.ini\ns3.ini\ns4.ini\n");
   Write("locale/a/s1.ini", "[sprite\nkey = nosection\nsource = btn.png\n");
   Write("locale/a/s2.ini",
         "garbage line\n[sprite]\nkey = good\n===\nsource = btn.png\n"
         "image_number = many\n");
   Write("locale/a/s3.ini", std::string("\0\xff\xfe[sprite]\x01", 8));
+  // Numbers no int can hold read as their defaults.
+  Write("locale/a/s4.ini",
+        "[sprite]\nkey = huge\nsource = btn.png\nimage_number = 1e300\norigin_x = nan\n"
+        "origin_y = -inf\n");
   Write("locale/a/font.txt", "f1.ini\n");
   Write("locale/a/f1.ini", "[font]\nkey = f\nsource = btn.png\nsize = -4\n");
   ASSERT_TRUE(Lang_LoadList());
@@ -297,6 +307,11 @@ TEST_F(LangAssetTest, MalformedDescriptionsNeverCrashAndKeepTheirReadableKeys) {
   EXPECT_FALSE(Lang_IsSpriteExists("nosection"));
   ASSERT_TRUE(Lang_IsSpriteExists("good"));
   EXPECT_EQ(rt::Sprite_Get(Lang_GetSprite("good"))->frame_count, 1);  // "many" is no number
+  const rt::Sprite* huge = rt::Sprite_Get(Lang_GetSprite("huge"));
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->frame_count, 1);
+  EXPECT_EQ(huge->xorigin, 0);
+  EXPECT_EQ(huge->yorigin, 0);
   // A font file the font loader cannot open gives the runtime's fallback font: text still
   // measures and draws.
   EXPECT_TRUE(Lang_IsFontExists("f"));
