@@ -1,7 +1,5 @@
 #include "assetgen/pixel_map.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "assetgen/text_words.h"
 
@@ -109,11 +107,6 @@ bool PixelMapReader::Build(const std::string& name, const Source& src, const std
 }
 
 void PixelMapReader::ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    assets_.Fail("cannot read " + path);
-    return;
-  }
   enum class Block { None, Palette, Sprite, Font };
   Block block = Block::None;
   std::string name, palette;
@@ -123,8 +116,6 @@ void PixelMapReader::ReadFile(const std::string& path) {
   std::vector<std::vector<std::string>> glyph_rows;
   std::vector<int> glyph_blank_width;  // -1 for drawn glyphs
   int font_height = 0;
-  std::string line;
-  int line_no = 0;
 
   auto finish_font = [&](const std::string& where) {
     auto pal = palettes_.find(palette);
@@ -172,118 +163,116 @@ void PixelMapReader::ReadFile(const std::string& path) {
     assets_.Add(std::move(font));
   };
 
-  while (std::getline(in, line)) {
-    ++line_no;
-    const std::string where = path + ":" + std::to_string(line_no);
-    const std::string t = Trim(line);
-    if (t.empty() || t.rfind("//", 0) == 0) continue;
-    const auto w = Words(t);
-    const std::string& key = w[0];
+  const bool read = ForEachSourceLine(
+      path, assets_,
+      [&](const std::string& where, const std::string& t, const std::vector<std::string>& w) {
+        const std::string& key = w[0];
 
-    if (block == Block::None) {
-      if (key == "palette" && w.size() == 2) {
-        block = Block::Palette;
-        name = w[1];
-        palettes_[name].clear();
-      } else if (key == "sprite" && w.size() == 2) {
-        block = Block::Sprite;
-        name = w[1];
-        src = Source{};
-        palette.clear();
-        rows = nullptr;
-      } else if (key == "font" && w.size() == 2) {
-        block = Block::Font;
-        name = w[1];
-        font = FontAsset{};
-        glyph_rows.clear();
-        glyph_blank_width.clear();
-        font_height = 0;
-        palette.clear();
-        rows = nullptr;
-      } else if (key == "variant" && w.size() == 6 && w[2] == "of" && w[4] == "palette") {
-        auto s = sources_.find(w[3]);
-        if (s == sources_.end()) {
-          assets_.Fail(where + ": variant of unknown sprite " + w[3]);
-        } else {
-          sources_[w[1]] = s->second;
-          Build(w[1], s->second, w[5], where);
+        if (block == Block::None) {
+          if (key == "palette" && w.size() == 2) {
+            block = Block::Palette;
+            name = w[1];
+            palettes_[name].clear();
+          } else if (key == "sprite" && w.size() == 2) {
+            block = Block::Sprite;
+            name = w[1];
+            src = Source{};
+            palette.clear();
+            rows = nullptr;
+          } else if (key == "font" && w.size() == 2) {
+            block = Block::Font;
+            name = w[1];
+            font = FontAsset{};
+            glyph_rows.clear();
+            glyph_blank_width.clear();
+            font_height = 0;
+            palette.clear();
+            rows = nullptr;
+          } else if (key == "variant" && w.size() == 6 && w[2] == "of" && w[4] == "palette") {
+            auto s = sources_.find(w[3]);
+            if (s == sources_.end()) {
+              assets_.Fail(where + ": variant of unknown sprite " + w[3]);
+            } else {
+              sources_[w[1]] = s->second;
+              Build(w[1], s->second, w[5], where);
+            }
+          } else {
+            assets_.Fail(where + ": unexpected '" + t + "'");
+          }
+          return;
         }
-      } else {
-        assets_.Fail(where + ": unexpected '" + t + "'");
-      }
-      continue;
-    }
 
-    if (block == Block::Palette) {
-      if (key == "end") {
-        block = Block::None;
-      } else if (w.size() == 2 && key.size() == 1) {
-        Color c;
-        if (!ParseColor(w[1], &c)) {
-          assets_.Fail(where + ": bad colour '" + w[1] + "'");
-        } else {
-          palettes_[name][key[0]] = c;
+        if (block == Block::Palette) {
+          if (key == "end") {
+            block = Block::None;
+          } else if (w.size() == 2 && key.size() == 1) {
+            Color c;
+            if (!ParseColor(w[1], &c)) {
+              assets_.Fail(where + ": bad colour '" + w[1] + "'");
+            } else {
+              palettes_[name][key[0]] = c;
+            }
+          } else {
+            assets_.Fail(where + ": bad palette entry '" + t + "'");
+          }
+          return;
         }
-      } else {
-        assets_.Fail(where + ": bad palette entry '" + t + "'");
-      }
-      continue;
-    }
 
-    const bool keyword = IsKeyword(key);
-    if (!keyword && rows) {
-      rows->push_back(t);
-      continue;
-    }
-    if (key == "end") {
-      if (block == Block::Sprite) {
-        sources_[name] = src;
-        Build(name, src, palette, where);
-      } else {
-        finish_font(where);
-      }
-      block = Block::None;
-      rows = nullptr;
-    } else if (key == "palette" && w.size() == 2) {
-      palette = w[1];
-    } else if (key == "scale" && w.size() == 2 && block == Block::Sprite) {
-      src.scale = std::stoi(w[1]);
-    } else if (key == "origin" && block == Block::Sprite) {
-      src.origin = t.substr(6);
-    } else if (key == "bbox" && block == Block::Sprite) {
-      src.bbox = t.substr(4);
-    } else if (key == "note") {
-      (block == Block::Sprite ? src.note : font.note) = Trim(t.substr(4));
-    } else if (key == "frame" && block == Block::Sprite) {
-      src.frames.emplace_back();
-      rows = &src.frames.back();
-    } else if (key == "height" && w.size() == 2 && block == Block::Font) {
-      font_height = std::stoi(w[1]);
-    } else if (key == "glyph" && block == Block::Font && (w.size() == 2 || w.size() == 3)) {
-      const std::string ch = w[1] == "space" ? " " : w[1];
-      if (Utf8Chars(ch).size() != 1) {
-        assets_.Fail(where + ": glyph name must be one character: " + w[1]);
-        continue;
-      }
-      font.chars.push_back(ch);
-      glyph_rows.emplace_back();
-      glyph_blank_width.push_back(w.size() == 3 ? std::stoi(w[2]) : -1);
-      rows = w.size() == 3 ? nullptr : &glyph_rows.back();
-    } else if (key == "alias" && block == Block::Font && w.size() == 3) {
-      size_t k = 0;
-      while (k < font.chars.size() && font.chars[k] != w[2]) ++k;
-      if (k == font.chars.size()) {
-        assets_.Fail(where + ": alias of unknown glyph " + w[2]);
-        continue;
-      }
-      font.chars.push_back(w[1]);
-      glyph_rows.push_back(glyph_rows[k]);
-      glyph_blank_width.push_back(glyph_blank_width[k]);
-      rows = nullptr;
-    } else {
-      assets_.Fail(where + ": unexpected '" + t + "'");
-    }
-  }
+        const bool keyword = IsKeyword(key);
+        if (!keyword && rows) {
+          rows->push_back(t);
+          return;
+        }
+        if (key == "end") {
+          if (block == Block::Sprite) {
+            sources_[name] = src;
+            Build(name, src, palette, where);
+          } else {
+            finish_font(where);
+          }
+          block = Block::None;
+          rows = nullptr;
+        } else if (key == "palette" && w.size() == 2) {
+          palette = w[1];
+        } else if (key == "scale" && w.size() == 2 && block == Block::Sprite) {
+          src.scale = std::stoi(w[1]);
+        } else if (key == "origin" && block == Block::Sprite) {
+          src.origin = t.substr(6);
+        } else if (key == "bbox" && block == Block::Sprite) {
+          src.bbox = t.substr(4);
+        } else if (key == "note") {
+          (block == Block::Sprite ? src.note : font.note) = Trim(t.substr(4));
+        } else if (key == "frame" && block == Block::Sprite) {
+          src.frames.emplace_back();
+          rows = &src.frames.back();
+        } else if (key == "height" && w.size() == 2 && block == Block::Font) {
+          font_height = std::stoi(w[1]);
+        } else if (key == "glyph" && block == Block::Font && (w.size() == 2 || w.size() == 3)) {
+          const std::string ch = w[1] == "space" ? " " : w[1];
+          if (Utf8Chars(ch).size() != 1) {
+            assets_.Fail(where + ": glyph name must be one character: " + w[1]);
+            return;
+          }
+          font.chars.push_back(ch);
+          glyph_rows.emplace_back();
+          glyph_blank_width.push_back(w.size() == 3 ? std::stoi(w[2]) : -1);
+          rows = w.size() == 3 ? nullptr : &glyph_rows.back();
+        } else if (key == "alias" && block == Block::Font && w.size() == 3) {
+          size_t k = 0;
+          while (k < font.chars.size() && font.chars[k] != w[2]) ++k;
+          if (k == font.chars.size()) {
+            assets_.Fail(where + ": alias of unknown glyph " + w[2]);
+            return;
+          }
+          font.chars.push_back(w[1]);
+          glyph_rows.push_back(glyph_rows[k]);
+          glyph_blank_width.push_back(glyph_blank_width[k]);
+          rows = nullptr;
+        } else {
+          assets_.Fail(where + ": unexpected '" + t + "'");
+        }
+      });
+  if (!read) return;
   if (block != Block::None) assets_.Fail(path + ": missing 'end'");
 }
 

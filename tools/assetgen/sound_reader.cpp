@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "assetgen/synth.h"
@@ -91,51 +90,42 @@ bool AddTone(const std::vector<std::string>& words, SoundAsset& sound, std::stri
 }  // namespace
 
 void ReadSoundFile(const std::string& path, AssetSet& assets) {
-  std::ifstream in(path);
-  if (!in) {
-    assets.Fail("cannot read " + path);
-    return;
-  }
-  std::string line;
-  int line_no = 0;
   bool open = false;
   SoundAsset sound;
   double gain = 1;
-  while (std::getline(in, line)) {
-    ++line_no;
-    const std::string where = path + ":" + std::to_string(line_no);
-    const std::string t = Trim(line);
-    if (t.empty() || t.rfind("//", 0) == 0) continue;
-    const auto w = Words(t);
-    std::string error;
-    if (!open) {
-      if (w[0] == "sound" && w.size() == 2) {
-        open = true;
-        sound = SoundAsset{};
-        sound.name = w[1];
-        gain = 1;
-      } else {
-        assets.Fail(where + ": expected 'sound NAME'");
-      }
-    } else if (w[0] == "end") {
-      for (float& s : sound.samples) s *= static_cast<float>(gain);
-      Limit(sound.samples);
-      assets.Add(std::move(sound));
-      open = false;
-    } else if (w[0] == "note") {
-      sound.note = Trim(t.substr(4));
-    } else if (w[0] == "rate" && w.size() == 2) {
-      sound.sample_rate = std::stoi(w[1]);
-    } else if (w[0] == "gain" && w.size() == 2) {
-      gain = std::stod(w[1]);
-    } else if (w[0] == "silence" && w.size() == 2) {
-      sound.samples.resize(static_cast<size_t>(std::stod(w[1]) * sound.sample_rate), 0.0f);
-    } else if (w[0] == "tone") {
-      if (!AddTone(w, sound, &error)) assets.Fail(where + ": " + error);
-    } else {
-      assets.Fail(where + ": unexpected '" + t + "'");
-    }
-  }
+  const bool read = ForEachSourceLine(
+      path, assets,
+      [&](const std::string& where, const std::string& t, const std::vector<std::string>& w) {
+        std::string error;
+        if (!open) {
+          if (w[0] == "sound" && w.size() == 2) {
+            open = true;
+            sound = SoundAsset{};
+            sound.name = w[1];
+            gain = 1;
+          } else {
+            assets.Fail(where + ": expected 'sound NAME'");
+          }
+        } else if (w[0] == "end") {
+          for (float& s : sound.samples) s *= static_cast<float>(gain);
+          Limit(sound.samples);
+          assets.Add(std::move(sound));
+          open = false;
+        } else if (w[0] == "note") {
+          sound.note = Trim(t.substr(4));
+        } else if (w[0] == "rate" && w.size() == 2) {
+          sound.sample_rate = std::stoi(w[1]);
+        } else if (w[0] == "gain" && w.size() == 2) {
+          gain = std::stod(w[1]);
+        } else if (w[0] == "silence" && w.size() == 2) {
+          sound.samples.resize(static_cast<size_t>(std::stod(w[1]) * sound.sample_rate), 0.0f);
+        } else if (w[0] == "tone") {
+          if (!AddTone(w, sound, &error)) assets.Fail(where + ": " + error);
+        } else {
+          assets.Fail(where + ": unexpected '" + t + "'");
+        }
+      });
+  if (!read) return;
   if (open) assets.Fail(path + ": missing 'end'");
 }
 
@@ -205,13 +195,6 @@ bool ParseSteps(const std::vector<std::string>& words, const Instrument& inst,
 }  // namespace
 
 void ReadMusicFile(const std::string& path, AssetSet& assets) {
-  std::ifstream in(path);
-  if (!in) {
-    assets.Fail("cannot read " + path);
-    return;
-  }
-  std::string line;
-  int line_no = 0;
   SoundAsset song;
   song.music = true;
   double bpm = 120, steps_per_beat = 4, swing = 0, master = 1;
@@ -227,103 +210,101 @@ void ReadMusicFile(const std::string& path, AssetSet& assets) {
     assets.Fail(m);
     bad = true;
   };
-  while (std::getline(in, line)) {
-    ++line_no;
-    const std::string where = path + ":" + std::to_string(line_no);
-    const std::string t = Trim(line);
-    if (t.empty() || t.rfind("//", 0) == 0) continue;
-    const auto w = Words(t);
-    std::string error;
-    if (!open) {
-      if (w[0] == "song" && w.size() == 2) {
-        song.name = w[1];
-        open = true;
-      } else {
-        fail(where + ": expected 'song NAME'");
-      }
-      continue;
-    }
-    if (current) {
-      if (w[0] == "end") {
-        current = nullptr;
-        continue;
-      }
-      auto inst = instruments.find(w[0]);
-      if (inst == instruments.end()) {
-        fail(where + ": unknown instrument " + w[0]);
-        continue;
-      }
-      Track track{w[0], {}};
-      if (!ParseSteps(w, inst->second, &track.steps, &error)) {
-        fail(where + ": " + error);
-        continue;
-      }
-      if (current->length == 0) current->length = track.steps.size();
-      if (track.steps.size() != current->length) {
-        fail(where + ": pattern " + current_name + " has lines of " +
-             std::to_string(current->length) + " and " + std::to_string(track.steps.size()) +
-             " steps");
-        continue;
-      }
-      current->tracks.push_back(std::move(track));
-      continue;
-    }
-    if (w[0] == "note") {
-      song.note = Trim(t.substr(4));
-    } else if (w[0] == "bpm" && w.size() == 2) {
-      bpm = std::stod(w[1]);
-    } else if (w[0] == "steps" && w.size() == 2) {
-      steps_per_beat = std::stod(w[1]);
-    } else if (w[0] == "swing" && w.size() == 2) {
-      swing = std::stod(w[1]);
-    } else if (w[0] == "master" && w.size() == 2) {
-      master = std::stod(w[1]);
-    } else if (w[0] == "rate" && w.size() == 2) {
-      song.sample_rate = std::stoi(w[1]);
-    } else if (w[0] == "instrument" && w.size() >= 2) {
-      Instrument inst;
-      const auto p = ParseParams(w, 2);
-      if (!ApplyVoiceParams(p, &inst.voice, &error) || !Number(p, "gate", &inst.gate, &error)) {
-        fail(where + ": " + error);
-        continue;
-      }
-      if (auto it = p.find("note"); it != p.end()) inst.own_freq = NoteFrequency(it->second);
-      instruments[w[1]] = inst;
-    } else if (w[0] == "echo" && w.size() >= 2) {
-      auto inst = instruments.find(w[1]);
-      if (inst == instruments.end()) {
-        fail(where + ": echo for unknown instrument " + w[1]);
-        continue;
-      }
-      const auto p = ParseParams(w, 2);
-      if (!Number(p, "delay", &inst->second.echo_delay, &error) ||
-          !Number(p, "feedback", &inst->second.echo_feedback, &error) ||
-          !Number(p, "mix", &inst->second.echo_mix, &error))
-        fail(where + ": " + error);
-    } else if (w[0] == "pattern" && w.size() == 2) {
-      current_name = w[1];
-      current = &patterns[w[1]];
-      *current = Pattern{};
-    } else if (w[0] == "order") {
-      for (size_t k = 1; k < w.size(); ++k) {
-        std::string nm = w[k];
-        int times = 1;
-        if (const size_t star = nm.find('*'); star != std::string::npos) {
-          times = std::stoi(nm.substr(star + 1));
-          nm = nm.substr(0, star);
+  const bool read = ForEachSourceLine(
+      path, assets,
+      [&](const std::string& where, const std::string& t, const std::vector<std::string>& w) {
+        std::string error;
+        if (!open) {
+          if (w[0] == "song" && w.size() == 2) {
+            song.name = w[1];
+            open = true;
+          } else {
+            fail(where + ": expected 'song NAME'");
+          }
+          return;
         }
-        std::vector<std::string> slot;
-        std::stringstream parts(nm);
-        std::string part;
-        while (std::getline(parts, part, '+')) slot.push_back(part);
-        for (int r = 0; r < times; ++r) order.push_back(slot);
-      }
-    } else if (w[0] == "end") {
-      open = false;
-    } else {
-      fail(where + ": unexpected '" + t + "'");
-    }
-  }
+        if (current) {
+          if (w[0] == "end") {
+            current = nullptr;
+            return;
+          }
+          auto inst = instruments.find(w[0]);
+          if (inst == instruments.end()) {
+            fail(where + ": unknown instrument " + w[0]);
+            return;
+          }
+          Track track{w[0], {}};
+          if (!ParseSteps(w, inst->second, &track.steps, &error)) {
+            fail(where + ": " + error);
+            return;
+          }
+          if (current->length == 0) current->length = track.steps.size();
+          if (track.steps.size() != current->length) {
+            fail(where + ": pattern " + current_name + " has lines of " +
+                 std::to_string(current->length) + " and " + std::to_string(track.steps.size()) +
+                 " steps");
+            return;
+          }
+          current->tracks.push_back(std::move(track));
+          return;
+        }
+        if (w[0] == "note") {
+          song.note = Trim(t.substr(4));
+        } else if (w[0] == "bpm" && w.size() == 2) {
+          bpm = std::stod(w[1]);
+        } else if (w[0] == "steps" && w.size() == 2) {
+          steps_per_beat = std::stod(w[1]);
+        } else if (w[0] == "swing" && w.size() == 2) {
+          swing = std::stod(w[1]);
+        } else if (w[0] == "master" && w.size() == 2) {
+          master = std::stod(w[1]);
+        } else if (w[0] == "rate" && w.size() == 2) {
+          song.sample_rate = std::stoi(w[1]);
+        } else if (w[0] == "instrument" && w.size() >= 2) {
+          Instrument inst;
+          const auto p = ParseParams(w, 2);
+          if (!ApplyVoiceParams(p, &inst.voice, &error) || !Number(p, "gate", &inst.gate, &error)) {
+            fail(where + ": " + error);
+            return;
+          }
+          if (auto it = p.find("note"); it != p.end()) inst.own_freq = NoteFrequency(it->second);
+          instruments[w[1]] = inst;
+        } else if (w[0] == "echo" && w.size() >= 2) {
+          auto inst = instruments.find(w[1]);
+          if (inst == instruments.end()) {
+            fail(where + ": echo for unknown instrument " + w[1]);
+            return;
+          }
+          const auto p = ParseParams(w, 2);
+          if (!Number(p, "delay", &inst->second.echo_delay, &error) ||
+              !Number(p, "feedback", &inst->second.echo_feedback, &error) ||
+              !Number(p, "mix", &inst->second.echo_mix, &error))
+            fail(where + ": " + error);
+        } else if (w[0] == "pattern" && w.size() == 2) {
+          current_name = w[1];
+          current = &patterns[w[1]];
+          *current = Pattern{};
+        } else if (w[0] == "order") {
+          for (size_t k = 1; k < w.size(); ++k) {
+            std::string nm = w[k];
+            int times = 1;
+            if (const size_t star = nm.find('*'); star != std::string::npos) {
+              times = std::stoi(nm.substr(star + 1));
+              nm = nm.substr(0, star);
+            }
+            std::vector<std::string> slot;
+            std::stringstream parts(nm);
+            std::string part;
+            while (std::getline(parts, part, '+')) slot.push_back(part);
+            for (int r = 0; r < times; ++r) order.push_back(slot);
+          }
+        } else if (w[0] == "end") {
+          open = false;
+        } else {
+          fail(where + ": unexpected '" + t + "'");
+        }
+      });
+  if (!read) return;
   if (open) fail(path + ": missing 'end'");
   if (bad) return;
 

@@ -1,5 +1,6 @@
 #include "assetgen/text_words.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace gen {
@@ -17,6 +18,23 @@ std::vector<std::string> Words(const std::string& s) {
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
+}
+
+bool ForEachSourceLine(const std::string& path, AssetSet& assets, const SourceLineHandler& handle) {
+  std::ifstream in(path);
+  if (!in) {
+    assets.Fail("cannot read " + path);
+    return false;
+  }
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    const std::string text = Trim(line);
+    if (text.empty() || text.rfind("//", 0) == 0) continue;
+    handle(path + ":" + std::to_string(line_no), text, Words(text));
+  }
+  return true;
 }
 
 }  // namespace gen
