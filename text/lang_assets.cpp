@@ -100,32 +100,32 @@ int LoadFont(const std::string& path, std::string* key) {
                      : rt::Font_AddSpriteMap(name, sprite, map, proportional, separation);
 }
 
+// Loads every description that the pack's list file names; each one loaded replaces, and
+// frees, what its key held before.
 template <typename Pack>
-bool LoadSprites(const Pack& pack) {
+bool LoadDescriptions(const Pack& pack, std::string_view list_file,
+                      int (*load)(const std::string& path, std::string* key),
+                      std::map<std::string, int, std::less<>>& table, void (*release)(int)) {
   const auto name = Lang_ResolvePack(pack);
   if (!name) return false;
-  const auto files = Lang_PackFiles(*name, "sprite.txt");
+  const auto files = Lang_PackFiles(*name, list_file);
   if (!files) return false;
   for (const std::string& path : *files) {
     std::string key;
-    const int id = LoadSprite(path, &key);
-    if (id >= 0) Replace(Lang_State().sprites, key, id, rt::Sprite_Delete);
+    const int id = load(path, &key);
+    if (id >= 0) Replace(table, key, id, release);
   }
   return true;
 }
 
 template <typename Pack>
+bool LoadSprites(const Pack& pack) {
+  return LoadDescriptions(pack, "sprite.txt", LoadSprite, Lang_State().sprites, rt::Sprite_Delete);
+}
+
+template <typename Pack>
 bool LoadFonts(const Pack& pack) {
-  const auto name = Lang_ResolvePack(pack);
-  if (!name) return false;
-  const auto files = Lang_PackFiles(*name, "font.txt");
-  if (!files) return false;
-  for (const std::string& path : *files) {
-    std::string key;
-    const int id = LoadFont(path, &key);
-    if (id >= 0) Replace(Lang_State().fonts, key, id, rt::Font_Delete);
-  }
-  return true;
+  return LoadDescriptions(pack, "font.txt", LoadFont, Lang_State().fonts, rt::Font_Delete);
 }
 
 }  // namespace
