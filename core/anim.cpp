@@ -45,14 +45,15 @@ AnimState g_anim;
 
 bool IsTweenId(int selector) { return selector <= kAnimFirstId; }
 
-bool TargetExists(const AnimRecord& r) {
-  return r.target == rt::kGlobalScope || rt::Instance_Find(r.target) != nullptr;
+// The record's target instance; nullptr for the global scope or when the instance is gone.
+rt::Instance* TargetOf(const AnimRecord& r) {
+  return r.target == rt::kGlobalScope ? nullptr : rt::Instance_Find(r.target);
 }
 
-// Writes `value` into the record's field; false when the target or field is gone.
-bool Write(const AnimRecord& r, double value) {
+// Writes `value` into the record's field of `inst` (from TargetOf), or into the global; false
+// when the target or the field is gone.
+bool Write(const AnimRecord& r, rt::Instance* inst, double value) {
   if (r.target == rt::kGlobalScope) return rt::Global_Set(r.var_name, value);
-  rt::Instance* inst = rt::Instance_Find(r.target);
   if (!inst || !r.field) return false;
   r.field->Set(*inst, value);
   return true;
@@ -115,7 +116,8 @@ AnimRecord NewRecord(int target, std::string_view var_name, int tween, int ease,
 // One record's advance; see the mode table for what happens at the ends.
 void Advance(AnimRecord& r) {
   if (r.paused) return;
-  if (!TargetExists(r)) {
+  rt::Instance* inst = TargetOf(r);
+  if (!inst && r.target != rt::kGlobalScope) {
     Remove(r);
     return;
   }
@@ -126,7 +128,7 @@ void Advance(AnimRecord& r) {
   if (r.time >= 0 && r.time < r.duration) {
     r.time += r.speed;
     const double t = std::abs(r.time) / r.duration;
-    Write(r, r.start + r.change * Anim_GetValue(r.tween, r.ease, t, r.arg0, r.arg1));
+    Write(r, inst, r.start + r.change * Anim_GetValue(r.tween, r.ease, t, r.arg0, r.arg1));
     return;
   }
   switch (r.mode) {
@@ -138,7 +140,7 @@ void Advance(AnimRecord& r) {
       r.speed = -r.speed;
       break;
     default:
-      Write(r, r.start + r.change);
+      Write(r, inst, r.start + r.change);
       Remove(r);
       break;
   }
@@ -181,7 +183,7 @@ std::vector<int> Anim_Create(int target, std::string_view var_name, int tween, i
 
 bool Anim_Destroy(int target, std::string_view var_name, bool skip) {
   const bool any = ForMatching(target, var_name, [&](AnimRecord& r) {
-    if (skip) Write(r, r.start + r.change);
+    if (skip) Write(r, TargetOf(r), r.start + r.change);
     Remove(r);
   });
   EraseRemoved();
