@@ -1,16 +1,11 @@
 #include "player/player_battle.h"
 
+#include "core/battle_lookup.h"
 #include "player/player.h"
 #include "runtime/objects/instances.h"
-#include "runtime/objects/object_type.h"
 
 namespace hm {
 namespace {
-
-rt::Instance* BattleController() {
-  const int type = rt::ObjectType_Find(kPlayerBattleType);
-  return type == rt::kNoType ? nullptr : rt::Instance_First(type);
-}
 
 const char* BonusField(PlayerBattleBonus stat) {
   switch (stat) {
@@ -29,12 +24,12 @@ const char* BonusField(PlayerBattleBonus stat) {
 }  // namespace
 
 double Player_GetBattleBonus(PlayerBattleBonus stat) {
-  const rt::Instance* battle = BattleController();
+  const rt::Instance* battle = Battle_GetController();
   double bonus = 0;
   if (battle && !rt::Instance_GetField(*battle, BonusField(stat), &bonus)) bonus = 0;
   return bonus;
 }
 
-bool Player_IsInBattle() { return BattleController() != nullptr; }
+bool Player_IsInBattle() { return Battle_GetController() != nullptr; }
 
 }  // namespace hm

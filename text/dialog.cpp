@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/battle_lookup.h"
 #include "core/world_modules.h"
 #include "runtime/objects/instances.h"
 #include "runtime/objects/object_type.h"
@@ -13,18 +14,12 @@
 namespace hm {
 namespace {
 
-// The battle controller lives in a layer above this one, so it is found by its type name.
-constexpr const char* kBattleTypeName = "battle";
-
 std::deque<std::string>& Queue() {
   static std::deque<std::string> queue;
   return queue;
 }
 
-bool InBattle() {
-  const int type = rt::ObjectType_Find(kBattleTypeName);
-  return type != rt::kNoType && rt::Instance_Exists(type);
-}
+bool InBattle() { return Battle_GetController() != nullptr; }
 
 }  // namespace
 
