@@ -37,10 +37,11 @@ void DrawCanvasLayer(int sprite, const BorderLayout& l, double screen_w, double 
 BorderLayout Border_GetLayout(bool enabled, double screen_w, double screen_h) {
   const double w = enabled ? kBorderCanvasWidth : rt::kFrameWidth;
   const double h = enabled ? kBorderCanvasHeight : rt::kFrameHeight;
+  const rt::PresentRect fit = rt::Graphics_FitInto(w, h, screen_w, screen_h);
   BorderLayout l;
-  l.scale = std::min(screen_w / w, screen_h / h);
-  l.origin_x = (screen_w - w * l.scale) / 2;
-  l.origin_y = (screen_h - h * l.scale) / 2;
+  l.scale = fit.scale;
+  l.origin_x = fit.x;
+  l.origin_y = fit.y;
   l.frame_x = l.origin_x + (enabled ? kBorderFrameX * l.scale : 0);
   l.frame_y = l.origin_y + (enabled ? kBorderFrameY * l.scale : 0);
   return l;

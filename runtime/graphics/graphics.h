@@ -64,6 +64,8 @@ struct PresentRect {
   double x = 0, y = 0, scale = 1;
 };
 PresentRect Graphics_GetPresentRect();
+// A content_w x content_h picture scaled to fit a screen_w x screen_h area and centred in it.
+PresentRect Graphics_FitInto(double content_w, double content_h, double screen_w, double screen_h);
 
 // Maps the GUI's 640x480 system onto the window: window = gui * scale + offset. Until it is
 // set (and again after Graphics_ResetGuiTransform) it follows the presentation rectangle.

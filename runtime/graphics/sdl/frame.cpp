@@ -139,14 +139,18 @@ void Graphics_SetView(double x, double y, double w, double h, double angle) {
 void Graphics_SetAutoPresent(bool on) { Ctx().auto_present = on; }
 bool Graphics_IsAutoPresent() { return Ctx().auto_present; }
 
+PresentRect Graphics_FitInto(double content_w, double content_h, double screen_w, double screen_h) {
+  PresentRect r;
+  r.scale = std::min(screen_w / content_w, screen_h / content_h);
+  r.x = (screen_w - content_w * r.scale) / 2;
+  r.y = (screen_h - content_h * r.scale) / 2;
+  return r;
+}
+
 PresentRect Graphics_GetPresentRect() {
   int w, h;
   sdl::WindowPixelSize(&w, &h);
-  PresentRect r;
-  r.scale = std::min(static_cast<double>(w) / kFrameWidth, static_cast<double>(h) / kFrameHeight);
-  r.x = (w - kFrameWidth * r.scale) / 2;
-  r.y = (h - kFrameHeight * r.scale) / 2;
-  return r;
+  return Graphics_FitInto(kFrameWidth, kFrameHeight, w, h);
 }
 
 void Graphics_SetGuiTransform(double scale_x, double scale_y, double offset_x, double offset_y) {
