@@ -1,7 +1,5 @@
 #include "core/border.h"
 
-#include <algorithm>
-
 #include "core/anim.h"
 #include "core/object_ids.h"
 #include "runtime/graphics/color.h"
