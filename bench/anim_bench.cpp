@@ -11,13 +11,16 @@ namespace hm {
 namespace {
 
 constexpr int kTweened = 7101;
-class Tweened : public rt::Instance {};
+class Tweened : public rt::Instance {
+ public:
+  RT_OBJECT_TYPE_NAMED(Tweened, rt::Instance, kTweened, "bench_tweened");
+};
 
 void BM_AnimStep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   rt::ObjectType_ClearAll();
   rt::Room_ClearAll();
-  rt::ObjectType_Declare<Tweened>(kTweened, "bench_tweened");
+  rt::ObjectType_Declare<Tweened>();
   rt::Room_Register({1, "room_bench_anim", 640, 480, false, {}, nullptr});
   rt::Game_Launch(1);
   Anim_Init();

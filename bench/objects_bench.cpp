@@ -15,10 +15,14 @@ constexpr int kSoul = 7001, kBullet = 7002;
 rt::Instance* g_soul = nullptr;
 int g_hits = 0;
 
-class Soul : public rt::Instance {};
+class Soul : public rt::Instance {
+ public:
+  RT_OBJECT_TYPE_NAMED(Soul, rt::Instance, kSoul, "bench_soul");
+};
 
 class Bullet : public rt::Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(Bullet, rt::Instance, kBullet, "bench_bullet");
   void OnStep() override {
     if (g_soul && rt::Collision_Overlap(*this, *g_soul)) ++g_hits;
     if (x > 640) x -= 640;
@@ -29,8 +33,8 @@ void BM_FrameWithMovingBullets(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   rt::ObjectType_ClearAll();
   rt::Room_ClearAll();
-  rt::ObjectType_Declare<Soul>(kSoul, "bench_soul");
-  rt::ObjectType_Declare<Bullet>(kBullet, "bench_bullet");
+  rt::ObjectType_Declare<Soul>();
+  rt::ObjectType_Declare<Bullet>();
   const int sprite =
       rt::Sprite_Add("spr_bench_bullet", rt::Sprite_MakeBox("spr_bench_bullet", 8, 24));
   rt::Room_Register({1, "room_bench", 640, 480, false, {}, nullptr});

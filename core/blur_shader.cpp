@@ -18,10 +18,7 @@ constexpr int kAlarmRemove = 1;
 }  // namespace
 
 void blur_shader::DeclareFields(rt::FieldList<blur_shader>& fields) {
-  fields.Add("var_blur_amount", &blur_shader::var_blur_amount)
-      .Add("duration", &blur_shader::duration)
-      .Add("resolution_x", &blur_shader::resolution_x)
-      .Add("resolution_y", &blur_shader::resolution_y);
+  RT_FIELDS(fields, var_blur_amount, duration, resolution_x, resolution_y);
 }
 
 void blur_shader::OnCreate() {

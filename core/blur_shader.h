@@ -4,8 +4,10 @@
 // frame; on the next frame the strength starts fading to 0 over `duration` frames, and the
 // effect removes itself when the fade is over.
 
+#include "core/object_ids.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
 
 namespace hm {
 
@@ -13,6 +15,7 @@ constexpr double kBlurShaderDepth = -10000;
 
 class blur_shader : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(blur_shader, rt::Instance, OBJ_BLUR_SHADER);
   double var_blur_amount = 2;  // distance between the kernel's taps, in frame pixels
   double duration = 30;        // frames of the fade
   double resolution_x = 640, resolution_y = 480;

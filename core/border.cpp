@@ -46,10 +46,7 @@ BorderLayout Border_GetLayout(bool enabled, double screen_w, double screen_h) {
 }
 
 void border::DeclareFields(rt::FieldList<border>& fields) {
-  fields.Add("_enabled", &border::_enabled)
-      .Add("_sprite", &border::_sprite)
-      .Add("_sprite_previous", &border::_sprite_previous)
-      .Add("_alpha", &border::_alpha);
+  RT_FIELDS(fields, _enabled, _sprite, _sprite_previous, _alpha);
 }
 
 void border::OnCreate() { persistent = true; }

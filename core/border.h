@@ -5,8 +5,10 @@
 // picture fades in over the old one. Screen-space drawing is mapped onto the frame wherever it
 // lands. The world makes one at start-up and hands it the presentation of every frame.
 
+#include "core/object_ids.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
 
 namespace hm {
 
@@ -26,6 +28,7 @@ BorderLayout Border_GetLayout(bool enabled, double screen_w, double screen_h);
 
 class border : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(border, rt::Instance, OBJ_BORDER);
   bool _enabled = false;
   int _sprite = -1;           // the current picture
   int _sprite_previous = -1;  // the picture it fades in over

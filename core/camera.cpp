@@ -8,26 +8,10 @@
 namespace hm {
 
 void camera::DeclareFields(rt::FieldList<camera>& fields) {
-  fields.Add("width", &camera::width)
-      .Add("height", &camera::height)
-      .Add("scale_x", &camera::scale_x)
-      .Add("scale_y", &camera::scale_y)
-      .Add("angle", &camera::angle)
-      .Add("target", &camera::target)
-      .Add("shake_x", &camera::shake_x)
-      .Add("shake_y", &camera::shake_y)
-      .Add("shake_speed_x", &camera::shake_speed_x)
-      .Add("shake_speed_y", &camera::shake_speed_y)
-      .Add("shake_random_x", &camera::shake_random_x)
-      .Add("shake_random_y", &camera::shake_random_y)
-      .Add("shake_decrease_x", &camera::shake_decrease_x)
-      .Add("shake_decrease_y", &camera::shake_decrease_y)
-      .Add("_shake_pos_x", &camera::_shake_pos_x)
-      .Add("_shake_pos_y", &camera::_shake_pos_y)
-      .Add("_shake_time_x", &camera::_shake_time_x)
-      .Add("_shake_time_y", &camera::_shake_time_y)
-      .Add("_shake_positive_x", &camera::_shake_positive_x)
-      .Add("_shake_positive_y", &camera::_shake_positive_y);
+  RT_FIELDS(fields, width, height, scale_x, scale_y, angle, target, shake_x, shake_y, shake_speed_x,
+            shake_speed_y, shake_random_x, shake_random_y, shake_decrease_x, shake_decrease_y,
+            _shake_pos_x, _shake_pos_y, _shake_time_x, _shake_time_y, _shake_positive_x,
+            _shake_positive_y);
 }
 
 void camera::Reset() {

@@ -3,8 +3,10 @@
 // a position (its own x, y), a zoom, an angle, an instance to keep centred, and a shake per
 // axis. The world makes one at start-up; it is reset at every room start.
 
+#include "core/object_ids.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
 
 namespace hm {
 
@@ -13,6 +15,7 @@ constexpr int CAMERA_EVENT_RESET = 0;
 
 class camera : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(camera, rt::Instance, OBJ_CAMERA);
   double width = 640, height = 480;
   double scale_x = 1, scale_y = 1;  // the view shows width / scale_x by height / scale_y
   double angle = 0;

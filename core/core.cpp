@@ -16,14 +16,13 @@
 namespace hm {
 
 void Core_Register() {
-  if (!rt::ObjectType_Exists(OBJ_WORLD)) rt::ObjectType_Declare<world>(OBJ_WORLD, "world");
-  if (!rt::ObjectType_Exists(OBJ_CAMERA)) rt::ObjectType_Declare<camera>(OBJ_CAMERA, "camera");
-  if (!rt::ObjectType_Exists(OBJ_FADER)) rt::ObjectType_Declare<fader>(OBJ_FADER, "fader");
-  if (!rt::ObjectType_Exists(OBJ_BORDER)) rt::ObjectType_Declare<border>(OBJ_BORDER, "border");
-  if (!rt::ObjectType_Exists(OBJ_BLUR_SHADER))
-    rt::ObjectType_Declare<blur_shader>(OBJ_BLUR_SHADER, "blur_shader");
-  if (!rt::ObjectType_Exists(OBJ_SHAKER)) rt::ObjectType_Declare<shaker>(OBJ_SHAKER, "shaker");
-  if (!rt::ObjectType_Exists(OBJ_BG)) rt::ObjectType_Declare<bg>(OBJ_BG, "bg");
+  if (!rt::ObjectType_Exists(OBJ_WORLD)) rt::ObjectType_Declare<world>();
+  if (!rt::ObjectType_Exists(OBJ_CAMERA)) rt::ObjectType_Declare<camera>();
+  if (!rt::ObjectType_Exists(OBJ_FADER)) rt::ObjectType_Declare<fader>();
+  if (!rt::ObjectType_Exists(OBJ_BORDER)) rt::ObjectType_Declare<border>();
+  if (!rt::ObjectType_Exists(OBJ_BLUR_SHADER)) rt::ObjectType_Declare<blur_shader>();
+  if (!rt::ObjectType_Exists(OBJ_SHAKER)) rt::ObjectType_Declare<shaker>();
+  if (!rt::ObjectType_Exists(OBJ_BG)) rt::ObjectType_Declare<bg>();
   Rooms_Register();
   Globals_Register();
 }

@@ -8,9 +8,7 @@
 
 namespace hm {
 
-void fader::DeclareFields(rt::FieldList<fader>& fields) {
-  fields.Add("color", &fader::color).Add("alpha", &fader::alpha);
-}
+void fader::DeclareFields(rt::FieldList<fader>& fields) { RT_FIELDS(fields, color, alpha); }
 
 void fader::OnCreate() {
   persistent = true;

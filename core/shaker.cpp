@@ -38,15 +38,8 @@ void Shake_Advance(const ShakeAxis& a) {
 }
 
 void shaker::DeclareFields(rt::FieldList<shaker>& fields) {
-  fields.Add("target", &shaker::target)
-      .Add("shake_distance", &shaker::shake_distance)
-      .Add("shake_speed", &shaker::shake_speed)
-      .Add("shake_random", &shaker::shake_random)
-      .Add("shake_decrease", &shaker::shake_decrease)
-      .Add("_shake_base", &shaker::_shake_base)
-      .Add("_shake_pos", &shaker::_shake_pos)
-      .Add("_shake_time", &shaker::_shake_time)
-      .Add("_shake_positive", &shaker::_shake_positive);
+  RT_FIELDS(fields, target, shake_distance, shake_speed, shake_random, shake_decrease, _shake_base,
+            _shake_pos, _shake_time, _shake_positive);
 }
 
 // A type target becomes its first instance; every further instance gets a shaker of its own

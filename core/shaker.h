@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/object_ids.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
 
 namespace hm {
 
@@ -29,6 +31,7 @@ void Shake_Advance(const ShakeAxis& axis);
 
 class shaker : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(shaker, rt::Instance, OBJ_SHAKER);
   int target = rt::kNoInstance;  // an instance, or an object type (split over its instances)
   std::string var_name;          // the numeric field of the target that shakes
   double shake_distance = 0;

@@ -57,9 +57,7 @@ bool ModifierHeld() {
 
 }  // namespace
 
-void world::DeclareFields(rt::FieldList<world>& fields) {
-  fields.Add("_time", &world::_time).Add("_frame_skip", &world::_frame_skip);
-}
+void world::DeclareFields(rt::FieldList<world>& fields) { RT_FIELDS(fields, _time, _frame_skip); }
 
 void world::OnCreate() {
   // The controller outlives every room change; only a game restart replaces it.

@@ -4,8 +4,10 @@
 // frame needs once (tweens, music loop points, the play-time clock, draw skipping), reads F4
 // and F5, and keeps the per-room bookkeeping.
 
+#include "core/object_ids.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
 
 namespace hm {
 
@@ -24,6 +26,7 @@ constexpr int kPlayTimeFrames = 60;
 
 class world : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(world, rt::Instance, OBJ_WORLD);
   double _time = 0;        // frames of the play-time clock, 0 to 60
   double _frame_skip = 0;  // frames left undrawn since the last drawn one
 

@@ -45,17 +45,8 @@ std::string CC_CaptionText(std::string_view caption) {
 }
 
 void closed_captions::DeclareFields(rt::FieldList<closed_captions>& fields) {
-  fields.Add("_x", &closed_captions::_x)
-      .Add("_y", &closed_captions::_y)
-      .Add("_up", &closed_captions::_up)
-      .Add("_down", &closed_captions::_down)
-      .Add("_left", &closed_captions::_left)
-      .Add("_right", &closed_captions::_right)
-      .Add("_color", &closed_captions::_color)
-      .Add("_alpha", &closed_captions::_alpha)
-      .Add("_alpha_base", &closed_captions::_alpha_base)
-      .Add("_showed", &closed_captions::_showed)
-      .Add("_up_previous", &closed_captions::_up_previous);
+  RT_FIELDS(fields, _x, _y, _up, _down, _left, _right, _color, _alpha, _alpha_base, _showed,
+            _up_previous);
 }
 
 void closed_captions::OnCreate() {

@@ -11,6 +11,8 @@
 
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
+#include "text/object_ids.h"
 
 namespace hm {
 
@@ -30,6 +32,7 @@ std::string CC_CaptionText(std::string_view caption);
 
 class closed_captions : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(closed_captions, rt::Instance, OBJ_CLOSED_CAPTIONS);
   double _x = 320, _y = 400;  // centre and bottom edge of the text area
   double _up = 20;            // animated panel height above the anchor
   double _down = 0;

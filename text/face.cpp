@@ -8,12 +8,7 @@
 namespace hm {
 
 void face::DeclareFields(rt::FieldList<face>& fields) {
-  fields.Add("face_id", &face::face_id)
-      .Add("emotion", &face::emotion)
-      .Add("gui", &face::gui)
-      .Add("talking", &face::talking)
-      .Add("_emotion_previous", &face::_emotion_previous)
-      .Add("_talking_previous", &face::_talking_previous);
+  RT_FIELDS(fields, face_id, emotion, gui, talking, _emotion_previous, _talking_previous);
 }
 
 void face::OnCreate() {

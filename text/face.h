@@ -8,6 +8,8 @@
 
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
+#include "text/object_ids.h"
 
 namespace hm {
 
@@ -16,6 +18,7 @@ constexpr double kFaceScale = 2;
 
 class face : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(face, rt::Instance, OBJ_FACE);
   int face_id = -1;  // typers link faces by this id
   int emotion = 0;
   bool gui = false;

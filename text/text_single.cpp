@@ -23,25 +23,9 @@ int OutlineSteps(double scale) {
 }  // namespace
 
 void text_single::DeclareFields(rt::FieldList<text_single>& fields) {
-  fields.Add("sprite", &text_single::sprite)
-      .Add("sprite_image", &text_single::sprite_image)
-      .Add("font", &text_single::font)
-      .Add("scale_x", &text_single::scale_x)
-      .Add("scale_y", &text_single::scale_y)
-      .Add("angle", &text_single::angle)
-      .Add("shadow", &text_single::shadow)
-      .Add("outline", &text_single::outline)
-      .Add("shadow_x", &text_single::shadow_x)
-      .Add("shadow_y", &text_single::shadow_y)
-      .Add("alpha", &text_single::alpha)
-      .Add("alpha_text", &text_single::alpha_text)
-      .Add("alpha_shadow", &text_single::alpha_shadow)
-      .Add("alpha_outline", &text_single::alpha_outline)
-      .Add("effect", &text_single::effect)
-      .Add("gui", &text_single::gui)
-      .Add("_offset_x", &text_single::_offset_x)
-      .Add("_offset_y", &text_single::_offset_y)
-      .Add("_effect_shook", &text_single::_effect_shook);
+  RT_FIELDS(fields, sprite, sprite_image, font, scale_x, scale_y, angle, shadow, outline, shadow_x,
+            shadow_y, alpha, alpha_text, alpha_shadow, alpha_outline, effect, gui, _offset_x,
+            _offset_y, _effect_shook);
 }
 
 // The shake lives in the pre-draw so that it moves on drawn frames only.

@@ -9,6 +9,8 @@
 
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
+#include "text/object_ids.h"
 
 namespace hm {
 
@@ -18,6 +20,7 @@ constexpr int kLetterEffectShake = 0;
 
 class text_single : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(text_single, rt::Instance, OBJ_TEXT_SINGLE);
   std::string text;  // one UTF-8 character, or empty for a sprite letter
   int sprite = -1;
   int sprite_image = 0;

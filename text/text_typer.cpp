@@ -40,45 +40,12 @@ const std::array<std::vector<const char*>, kTyperVoiceGroupCount>& VoiceNames() 
 }  // namespace
 
 void text_typer::DeclareFields(rt::FieldList<text_typer>& fields) {
-  fields.Add("width", &text_typer::width)
-      .Add("height", &text_typer::height)
-      .Add("override_alpha_enabled", &text_typer::override_alpha_enabled)
-      .Add("override_alpha", &text_typer::override_alpha)
-      .Add("override_color_text_enabled", &text_typer::override_color_text_enabled)
-      .Add("_char_proc", &text_typer::_char_proc)
-      .Add("_speed", &text_typer::_speed)
-      .Add("_char_per_frame", &text_typer::_char_per_frame)
-      .Add("_char_frame_remain", &text_typer::_char_frame_remain)
-      .Add("_sleep", &text_typer::_sleep)
-      .Add("_paused", &text_typer::_paused)
-      .Add("_skippable", &text_typer::_skippable)
-      .Add("_skipping", &text_typer::_skipping)
-      .Add("_instant", &text_typer::_instant)
-      .Add("_skip_space", &text_typer::_skip_space)
-      .Add("_voice", &text_typer::_voice)
-      .Add("_voice_single", &text_typer::_voice_single)
-      .Add("_char_x", &text_typer::_char_x)
-      .Add("_char_y", &text_typer::_char_y)
-      .Add("_space_x", &text_typer::_space_x)
-      .Add("_space_y", &text_typer::_space_y)
-      .Add("_font", &text_typer::_font)
-      .Add("_scale_x", &text_typer::_scale_x)
-      .Add("_scale_y", &text_typer::_scale_y)
-      .Add("_angle", &text_typer::_angle)
-      .Add("_shadow", &text_typer::_shadow)
-      .Add("_outline", &text_typer::_outline)
-      .Add("_alpha", &text_typer::_alpha)
-      .Add("_alpha_text", &text_typer::_alpha_text)
-      .Add("_alpha_shadow", &text_typer::_alpha_shadow)
-      .Add("_alpha_outline", &text_typer::_alpha_outline)
-      .Add("_shadow_x", &text_typer::_shadow_x)
-      .Add("_shadow_y", &text_typer::_shadow_y)
-      .Add("_effect", &text_typer::_effect)
-      .Add("_gui", &text_typer::_gui)
-      .Add("_face", &text_typer::_face)
-      .Add("_face_linked", &text_typer::_face_linked)
-      .Add("_char_linked", &text_typer::_char_linked)
-      .Add("_choice", &text_typer::_choice);
+  RT_FIELDS(fields, width, height, override_alpha_enabled, override_alpha,
+            override_color_text_enabled, _char_proc, _speed, _char_per_frame, _char_frame_remain,
+            _sleep, _paused, _skippable, _skipping, _instant, _skip_space, _voice, _voice_single,
+            _char_x, _char_y, _space_x, _space_y, _font, _scale_x, _scale_y, _angle, _shadow,
+            _outline, _alpha, _alpha_text, _alpha_shadow, _alpha_outline, _shadow_x, _shadow_y,
+            _effect, _gui, _face, _face_linked, _char_linked, _choice);
 }
 
 void text_typer::OnCreate() {
@@ -145,10 +112,8 @@ void text_typer::OnDrawGui() {
 }
 
 void Typer_Register() {
-  if (!rt::ObjectType_Exists(OBJ_TEXT_TYPER))
-    rt::ObjectType_Declare<text_typer>(OBJ_TEXT_TYPER, "text_typer");
-  if (!rt::ObjectType_Exists(OBJ_TEXT_SINGLE))
-    rt::ObjectType_Declare<text_single>(OBJ_TEXT_SINGLE, "text_single");
+  if (!rt::ObjectType_Exists(OBJ_TEXT_TYPER)) rt::ObjectType_Declare<text_typer>();
+  if (!rt::ObjectType_Exists(OBJ_TEXT_SINGLE)) rt::ObjectType_Declare<text_single>();
 }
 
 text_typer* Typer_Create(double x, double y, double depth, const std::string& text) {

@@ -21,6 +21,8 @@
 #include "runtime/base/value.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
+#include "text/object_ids.h"
 
 namespace hm {
 
@@ -49,6 +51,7 @@ struct TyperFontGroup {
 
 class text_typer : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(text_typer, rt::Instance, OBJ_TEXT_TYPER);
   // Fields owners read or write.
   std::string text;
   double width = 0;   // widest line placed so far (pen x), spaces included

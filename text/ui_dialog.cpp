@@ -57,9 +57,7 @@ std::string Dialog_BoxText(std::string_view queued) {
   return text;
 }
 
-void ui_dialog::DeclareFields(rt::FieldList<ui_dialog>& fields) {
-  fields.Add("_top", &ui_dialog::_top).Add("_inst", &ui_dialog::_inst);
-}
+void ui_dialog::DeclareFields(rt::FieldList<ui_dialog>& fields) { RT_FIELDS(fields, _top, _inst); }
 
 void ui_dialog::OnCreate() {
   depth = kDialogDepth;

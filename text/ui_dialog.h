@@ -9,6 +9,8 @@
 
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
+#include "runtime/objects/object_type.h"
+#include "text/object_ids.h"
 
 namespace hm {
 
@@ -31,6 +33,7 @@ std::string Dialog_BoxText(std::string_view queued);
 
 class ui_dialog : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(ui_dialog, rt::Instance, OBJ_UI_DIALOG);
   bool _top = false;
   int _inst = rt::kNoInstance;  // the typer of the current string
 

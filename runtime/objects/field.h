@@ -34,11 +34,15 @@ struct NamedField {
   FieldAccess access;
 };
 
-// Collects the fields of type T; used in T's `DeclareFields` as
-//   fields.Add("up", &battle_board::up).Add("down", &battle_board::down);
+// Collects the fields of type T in T's `DeclareFields`. A member reached by its own name is
+// listed once with RT_FIELDS; a field whose name is not a C++ identifier ("move[90]") or that
+// needs a getter and a setter is added by hand:
+//   RT_FIELDS(fields, up, down, left, right);
+//   fields.AddProperty("move[90]", ...);
 template <typename T>
 class FieldList {
  public:
+  using Type = T;
   explicit FieldList(std::vector<NamedField>* out) : out_(out) {}
 
   // A plain member of type double, float, int or bool.
@@ -79,3 +83,19 @@ class FieldList {
 };
 
 }  // namespace rt
+
+// RT_FIELDS(list, a, b, c) (up to 250 members) adds the members a, b and c of the list's type under
+// their own names.
+#define RT_FIELD_ONE_(list, member) \
+  (list).Add(#member, &std::remove_reference_t<decltype(list)>::Type::member);
+#define RT_PARENS_ ()
+#define RT_EXPAND_(...) RT_EXPAND4_(RT_EXPAND4_(RT_EXPAND4_(RT_EXPAND4_(__VA_ARGS__))))
+#define RT_EXPAND4_(...) RT_EXPAND3_(RT_EXPAND3_(RT_EXPAND3_(RT_EXPAND3_(__VA_ARGS__))))
+#define RT_EXPAND3_(...) RT_EXPAND2_(RT_EXPAND2_(RT_EXPAND2_(RT_EXPAND2_(__VA_ARGS__))))
+#define RT_EXPAND2_(...) RT_EXPAND1_(RT_EXPAND1_(RT_EXPAND1_(RT_EXPAND1_(__VA_ARGS__))))
+#define RT_EXPAND1_(...) __VA_ARGS__
+#define RT_FOR_EACH_FIELD_(list, member, ...) \
+  RT_FIELD_ONE_(list, member)                 \
+  __VA_OPT__(RT_FOR_EACH_FIELD_AGAIN_ RT_PARENS_(list, __VA_ARGS__))
+#define RT_FOR_EACH_FIELD_AGAIN_() RT_FOR_EACH_FIELD_
+#define RT_FIELDS(list, ...) __VA_OPT__(RT_EXPAND_(RT_FOR_EACH_FIELD_(list, __VA_ARGS__)))

@@ -8,6 +8,8 @@
 
 namespace rt {
 
+struct ObjectType;
+
 constexpr int kAlarmCount = 12;
 constexpr int kUserEventCount = 16;
 // Instance ids start high so that an id never looks like an object type number or a tween id.
@@ -20,6 +22,8 @@ class Instance {
 
   int id() const { return id_; }
   int type() const { return type_; }
+  // The declared type: its name, lineage and fields.
+  const ObjectType& type_info() const { return *type_info_; }
   bool alive() const { return alive_; }
   // Creation order across the whole run; used to keep enumeration and drawing stable.
   uint64_t serial() const { return serial_; }
@@ -36,6 +40,9 @@ class Instance {
   virtual void OnPostDraw() {}
   virtual void OnDrawGui() {}
   virtual void OnAlarm(int /*index*/) {}
+  // A numbered routine other objects call; Instance_EventOther() reads the partner the caller
+  // named (the bullet that touched a soul, say). There is no collision event: objects test
+  // contact themselves in their step or draw handlers and call each other's events.
   virtual void OnUserEvent(int /*index*/) {}
   virtual void OnRoomStart() {}
   virtual void OnRoomEnd() {}
@@ -90,6 +97,7 @@ class Instance {
   void SetDirectionFromVector();
   int id_ = 0;
   int type_ = 0;
+  const ObjectType* type_info_ = nullptr;
   bool alive_ = true;
   bool destroying_ = false;
   uint64_t serial_ = 0;

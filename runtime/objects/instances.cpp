@@ -9,6 +9,9 @@ const std::vector<Instance*> kEmptyList;
 
 bool IsInstanceId(int selector) { return selector >= kFirstInstanceId; }
 
+// The partner of the user event running now.
+int g_event_other = kNoInstance;
+
 }  // namespace
 
 InstanceStore& InstanceStore::Get() {
@@ -25,7 +28,7 @@ const std::vector<Instance*>& InstanceStore::ListFor(int selector) {
 void InstanceStore::Index(Instance* inst) {
   all.push_back(inst);
   by_id[inst->id()] = inst;
-  for (int t : ObjectType_Get(inst->type())->lineage) by_type[t].push_back(inst);
+  for (int t : inst->type_info().lineage) by_type[t].push_back(inst);
 }
 
 void InstanceStore::Compact() {
@@ -96,6 +99,7 @@ Instance* Instance_CreateDepth(double x, double y, double depth, int type) {
   Instance* inst = owned.get();
   inst->id_ = store.next_id++;
   inst->type_ = type;
+  inst->type_info_ = t;
   inst->serial_ = store.next_serial++;
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
@@ -149,9 +153,16 @@ Instance* Instance_Nth(int selector, int n) {
   return nullptr;
 }
 
-void Instance_UserEvent(Instance* inst, int index) {
-  if (inst && inst->alive() && index >= 0 && index < kUserEventCount) inst->OnUserEvent(index);
+void Instance_UserEvent(Instance* inst, int index, Instance* other) {
+  if (!inst || !inst->alive() || index < 0 || index >= kUserEventCount) return;
+  // The partner is kept by id, so a partner destroyed inside the handler reads as nullptr.
+  const int outer = g_event_other;
+  g_event_other = other ? other->id() : kNoInstance;
+  inst->OnUserEvent(index);
+  g_event_other = outer;
 }
+
+Instance* Instance_EventOther() { return Instance_Find(g_event_other); }
 
 InstanceRange::InstanceRange(int selector) {
   InstanceStore& store = InstanceStore::Get();

@@ -10,7 +10,7 @@ namespace {
 
 struct TypeTable {
   std::map<int, ObjectType> by_id;
-  std::unordered_map<std::string, int> by_name;
+  NameMap<int> by_name;
 };
 
 TypeTable& Types() {
@@ -23,30 +23,12 @@ TypeTable& Types() {
 std::vector<NamedField> BuiltinFields() {
   std::vector<NamedField> fields;
   FieldList<Instance> f(&fields);
-  f.Add("x", &Instance::x)
-      .Add("y", &Instance::y)
-      .Add("xprevious", &Instance::xprevious)
-      .Add("yprevious", &Instance::yprevious)
-      .Add("xstart", &Instance::xstart)
-      .Add("ystart", &Instance::ystart)
-      .Add("depth", &Instance::depth)
-      .Add("visible", &Instance::visible)
-      .Add("persistent", &Instance::persistent)
-      .Add("sprite_index", &Instance::sprite_index)
-      .Add("image_index", &Instance::image_index)
-      .Add("image_speed", &Instance::image_speed)
-      .Add("image_xscale", &Instance::image_xscale)
-      .Add("image_yscale", &Instance::image_yscale)
-      .Add("image_angle", &Instance::image_angle)
-      .Add("image_blend", &Instance::image_blend)
-      .Add("image_alpha", &Instance::image_alpha)
-      .Add("mask_index", &Instance::mask_index)
-      .Add("gravity", &Instance::gravity)
-      .Add("gravity_direction", &Instance::gravity_direction)
-      .Add("friction", &Instance::friction)
-      .AddProperty(
-          "speed", [](const Instance& i) { return i.speed(); },
-          [](Instance& i, double v) { i.SetSpeed(v); })
+  RT_FIELDS(f, x, y, xprevious, yprevious, xstart, ystart, depth, visible, persistent, sprite_index,
+            image_index, image_speed, image_xscale, image_yscale, image_angle, image_blend,
+            image_alpha, mask_index, gravity, gravity_direction, friction);
+  f.AddProperty(
+       "speed", [](const Instance& i) { return i.speed(); },
+       [](Instance& i, double v) { i.SetSpeed(v); })
       .AddProperty(
           "direction", [](const Instance& i) { return i.direction(); },
           [](Instance& i, double v) { i.SetDirection(v); })
@@ -90,6 +72,11 @@ bool ObjectType_Register(int id, std::string_view name, int parent, InstanceFact
   return true;
 }
 
+void ObjectType_SetHandlesOutsideRoom(int id, bool handles) {
+  auto found = Types().by_id.find(id);
+  if (found != Types().by_id.end()) found->second.handles_outside_room = handles;
+}
+
 const ObjectType* ObjectType_Get(int id) {
   auto found = Types().by_id.find(id);
   return found == Types().by_id.end() ? nullptr : &found->second;
@@ -98,7 +85,7 @@ const ObjectType* ObjectType_Get(int id) {
 bool ObjectType_Exists(int id) { return ObjectType_Get(id) != nullptr; }
 
 int ObjectType_Find(std::string_view name) {
-  auto found = Types().by_name.find(std::string(name));
+  auto found = Types().by_name.find(name);
   return found == Types().by_name.end() ? kNoType : found->second;
 }
 
@@ -115,8 +102,11 @@ int ObjectType_GetParent(int id) {
 
 bool ObjectType_IsA(int type, int base) {
   const ObjectType* t = ObjectType_Get(type);
-  if (!t) return false;
-  return std::find(t->lineage.begin(), t->lineage.end(), base) != t->lineage.end();
+  return t && ObjectType_IsA(*t, base);
+}
+
+bool ObjectType_IsA(const ObjectType& type, int base) {
+  return std::find(type.lineage.begin(), type.lineage.end(), base) != type.lineage.end();
 }
 
 std::vector<int> ObjectType_All() {
@@ -131,10 +121,9 @@ void ObjectType_ClearAll() {
 }
 
 const FieldAccess* Instance_FindField(const Instance& inst, std::string_view name) {
-  const ObjectType* t = ObjectType_Get(inst.type());
-  if (!t) return nullptr;
-  auto found = t->fields.find(std::string(name));
-  return found == t->fields.end() ? nullptr : &found->second;
+  const ObjectType& t = inst.type_info();
+  auto found = t.fields.find(name);
+  return found == t.fields.end() ? nullptr : &found->second;
 }
 
 bool Instance_HasField(const Instance& inst, std::string_view name) {

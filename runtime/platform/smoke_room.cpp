@@ -56,6 +56,7 @@ int SmokeSound() {
 
 class SmokeMover : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(SmokeMover, Instance, kSmokeMoverType, "runtime_smoke_mover");
   void OnCreate() override { sprite_index = SmokeSprite(); }
   void OnStep() override {
     const double dx = Keyboard_Check(kKeyRight) - Keyboard_Check(kKeyLeft);
@@ -75,7 +76,7 @@ class SmokeMover : public Instance {
 
 int SmokeRoom_Register() {
   if (!ObjectType_Exists(kSmokeMoverType)) {
-    ObjectType_Declare<SmokeMover>(kSmokeMoverType, "runtime_smoke_mover");
+    ObjectType_Declare<SmokeMover>();
   }
   if (!Room_Exists(kSmokeRoom)) {
     RoomDef def;

@@ -59,6 +59,7 @@ void ApplyMotion(Instance* inst) {
 // The outside-room handler runs once when an instance's box (or its position, without a mask)
 // leaves the room entirely, and again only after it has come back in.
 void CheckOutside(Instance* inst) {
+  if (!inst->type_info().handles_outside_room) return;
   double l = inst->x, r = inst->x, t = inst->y, b = inst->y;
   Shape s;
   if (Shape_OfInstance(*inst, &s)) {

@@ -147,18 +147,23 @@ TEST(AnimCurves, ConstantsAndExtraArguments) {
 
 constexpr int kThing = 40, kThingChild = 41;
 
-class Thing : public rt::Instance {
+class thing : public rt::Instance {
  public:
+  RT_OBJECT_TYPE(thing, rt::Instance, kThing);
   double alpha = 0;
-  static void DeclareFields(rt::FieldList<Thing>& f) { f.Add("alpha", &Thing::alpha); }
+  static void DeclareFields(rt::FieldList<thing>& f) { RT_FIELDS(f, alpha); }
+};
+class thing_child : public thing {
+ public:
+  RT_OBJECT_TYPE(thing_child, thing, kThingChild);
 };
 
 class AnimTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    rt::ObjectType_Declare<Thing>(kThing, "thing");
-    rt::ObjectType_Declare<Thing>(kThingChild, "thing_child", kThing);
+    rt::ObjectType_Declare<thing>();
+    rt::ObjectType_Declare<thing_child>();
     LaunchRoom();
     Anim_Init();
     thing_ = rt::Instance_Create(0, 0, kThing);
@@ -262,7 +267,7 @@ TEST_F(AnimTest, DestroyBySelectorAndSkip) {
   EXPECT_FALSE(Anim_IsExists(a));
   EXPECT_TRUE(Anim_IsExists(b));
   EXPECT_TRUE(Anim_Destroy(thing_->id(), "alpha", true));
-  EXPECT_EQ(static_cast<Thing*>(thing_)->alpha, 1);
+  EXPECT_EQ(static_cast<thing*>(thing_)->alpha, 1);
   EXPECT_TRUE(Anim_Destroy(kThing, "y"));
   EXPECT_TRUE(Anim_IsExists(child->id(), "y"));
   EXPECT_EQ(thing_->y, 1);  // keeps the value last written

@@ -45,7 +45,7 @@ class BgTest : public rt::testing::RuntimeTest {
 
 TEST_F(BgTest, PictureFollowsTheVanillaModeAndFallsBackToStandBy) {
   SpritesAway away({"bg_battle", "spr_nothing"});
-  rt::ObjectType_Declare<bg>(OBJ_BG, "bg");
+  rt::ObjectType_Declare<bg>();
   LaunchRoom({{OBJ_BG, 0, 0, 0}});
   rt::Instance* b = rt::Instance_First(OBJ_BG);
   ASSERT_NE(b, nullptr);

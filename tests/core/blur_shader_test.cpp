@@ -16,6 +16,7 @@ using BlurShaderTest = testing::ScreenTest;
 // horizontal one at y = 240.
 constexpr int kSquareType = 9930;
 struct white_square : rt::Instance {
+  RT_OBJECT_TYPE(white_square, rt::Instance, kSquareType);
   void OnDraw() override {
     rt::Draw_SetColor(rt::kColorWhite);
     rt::Draw_SetAlpha(1);
@@ -27,8 +28,7 @@ class BlurScreenTest : public BlurShaderTest {
  protected:
   void SetUp() override {
     BlurShaderTest::SetUp();
-    if (!rt::ObjectType_Exists(kSquareType))
-      rt::ObjectType_Declare<white_square>(kSquareType, "white_square");
+    if (!rt::ObjectType_Exists(kSquareType)) rt::ObjectType_Declare<white_square>();
   }
 };
 

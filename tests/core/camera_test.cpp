@@ -18,6 +18,7 @@ using CameraTest = testing::CoreTest;
 constexpr int kTargetType = 9920;
 constexpr int kWideRoom = 9921;
 struct cam_target : rt::Instance {
+  RT_OBJECT_TYPE(cam_target, rt::Instance, kTargetType);
   void OnDraw() override {}
 };
 
@@ -40,8 +41,7 @@ void EnterWideRoom() {
     def.height = 3000;
     rt::Room_Register(def);
   }
-  if (!rt::ObjectType_Exists(kTargetType))
-    rt::ObjectType_Declare<cam_target>(kTargetType, "cam_target");
+  if (!rt::ObjectType_Exists(kTargetType)) rt::ObjectType_Declare<cam_target>();
   rt::Room_Goto(kWideRoom);
   rt::Game_Frame();
 }

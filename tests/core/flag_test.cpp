@@ -65,9 +65,12 @@ TEST_F(FlagTest, NewGameDefaults) {
   }
 }
 
+struct knife : rt::Instance {
+  RT_OBJECT_TYPE_NAMED(knife, rt::Instance, 301, "battle_menu_fight_knife");
+};
+
 TEST_F(FlagTest, FightObjectIsTheKnifeTypeOnceDeclared) {
-  struct knife : rt::Instance {};
-  ASSERT_TRUE(rt::ObjectType_Declare<knife>(301, "battle_menu_fight_knife"));
+  ASSERT_TRUE(rt::ObjectType_Declare<knife>());
   Flag_Init();
   EXPECT_EQ(Flag_GetNumber(FLAG_STATIC, STATIC_FIGHT_OBJECT), 301);
 }

@@ -10,16 +10,25 @@ namespace {
 
 using ObjectTest = rt::testing::RuntimeTest;
 
-struct base_type : rt::Instance {};
-struct child_type : base_type {};
-struct grandchild_type : child_type {};
+constexpr int kItem = 250, kChild = 251, kGrandchild = 252, kLone = 253;
+struct item : rt::Instance {
+  RT_OBJECT_TYPE(item, rt::Instance, kItem);
+};
+struct item_child : item {
+  RT_OBJECT_TYPE(item_child, item, kChild);
+};
+struct item_grandchild : item_child {
+  RT_OBJECT_TYPE(item_grandchild, item_child, kGrandchild);
+};
+struct lone : rt::Instance {
+  RT_OBJECT_TYPE(lone, rt::Instance, kLone);
+};
 
 TEST_F(ObjectTest, BaseParentIsTheRootAncestor) {
-  constexpr int kItem = 250, kChild = 251, kGrandchild = 252, kLone = 253;
-  ASSERT_TRUE(rt::ObjectType_Declare<base_type>(kItem, "item"));
-  ASSERT_TRUE(rt::ObjectType_Declare<child_type>(kChild, "item_child", kItem));
-  ASSERT_TRUE(rt::ObjectType_Declare<grandchild_type>(kGrandchild, "item_grandchild", kChild));
-  ASSERT_TRUE(rt::ObjectType_Declare<base_type>(kLone, "lone"));
+  ASSERT_TRUE(rt::ObjectType_Declare<item>());
+  ASSERT_TRUE(rt::ObjectType_Declare<item_child>());
+  ASSERT_TRUE(rt::ObjectType_Declare<item_grandchild>());
+  ASSERT_TRUE(rt::ObjectType_Declare<lone>());
   struct Case {
     int type;
     int base_parent;

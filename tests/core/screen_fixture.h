@@ -22,6 +22,7 @@ namespace hm::testing {
 // Fills the whole game frame with `color` in the room draw.
 constexpr int kFramePainterType = 9910;
 struct frame_painter : rt::Instance {
+  RT_OBJECT_TYPE(frame_painter, rt::Instance, kFramePainterType);
   int color = rt::kColorGreen;
   void OnDraw() override {
     rt::Draw_SetColor(color);
@@ -40,8 +41,7 @@ class ScreenTest : public CoreTest {
     rt::Renderer_Set(&renderer_);
     static const bool loaded = Assets_LoadAll();
     ASSERT_TRUE(loaded);
-    if (!rt::ObjectType_Exists(kFramePainterType))
-      rt::ObjectType_Declare<frame_painter>(kFramePainterType, "frame_painter");
+    if (!rt::ObjectType_Exists(kFramePainterType)) rt::ObjectType_Declare<frame_painter>();
   }
   void TearDown() override {
     CoreTest::TearDown();

@@ -15,8 +15,9 @@ using ShakerTest = rt::testing::RuntimeTest;
 
 constexpr int kShakenType = 9940;
 struct shaken : rt::Instance {
+  RT_OBJECT_TYPE(shaken, rt::Instance, kShakenType);
   double wobble = 10;
-  static void DeclareFields(rt::FieldList<shaken>& f) { f.Add("wobble", &shaken::wobble); }
+  static void DeclareFields(rt::FieldList<shaken>& f) { RT_FIELDS(f, wobble); }
   void OnDraw() override {}
 };
 
@@ -24,8 +25,8 @@ class ShakerFixture : public ShakerTest {
  protected:
   void SetUp() override {
     ShakerTest::SetUp();
-    rt::ObjectType_Declare<shaker>(OBJ_SHAKER, "shaker");
-    rt::ObjectType_Declare<shaken>(kShakenType, "shaken");
+    rt::ObjectType_Declare<shaker>();
+    rt::ObjectType_Declare<shaken>();
     LaunchRoom();
   }
   static shaken* AddShaken() { return rt::Instance_Create<shaken>(0, 0, kShakenType); }

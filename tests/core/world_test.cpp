@@ -29,14 +29,14 @@ class CountingRenderer : public rt::FrameRenderer {
 // A persistent probe that counts the room starts it sees, restarts included.
 constexpr int kProbeType = 9900;
 struct room_probe : rt::Instance {
+  RT_OBJECT_TYPE(room_probe, rt::Instance, kProbeType);
   void OnCreate() override { persistent = true; }
   void OnRoomStart() override { ++room_starts; }
   int room_starts = 0;
 };
 
 room_probe* AddProbe() {
-  if (!rt::ObjectType_Exists(kProbeType))
-    rt::ObjectType_Declare<room_probe>(kProbeType, "room_probe");
+  if (!rt::ObjectType_Exists(kProbeType)) rt::ObjectType_Declare<room_probe>();
   return rt::Instance_Create<room_probe>(0, 0, kProbeType);
 }
 

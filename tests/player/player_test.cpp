@@ -194,12 +194,10 @@ TEST_F(PlayerTest, RoomNameIsDashesForNoRoomOnly) {
 
 // A stand-in for the battle controller: the type name and bonus fields the real one has.
 struct battle : rt::Instance {
+  RT_OBJECT_TYPE(battle, rt::Instance, 900);
   double _player_temp_atk = 0, _player_temp_def = 0, _player_temp_spd = 0, _player_temp_inv = 0;
   static void DeclareFields(rt::FieldList<battle>& f) {
-    f.Add("_player_temp_atk", &battle::_player_temp_atk)
-        .Add("_player_temp_def", &battle::_player_temp_def)
-        .Add("_player_temp_spd", &battle::_player_temp_spd)
-        .Add("_player_temp_inv", &battle::_player_temp_inv);
+    RT_FIELDS(f, _player_temp_atk, _player_temp_def, _player_temp_spd, _player_temp_inv);
   }
 };
 
@@ -220,7 +218,7 @@ TEST_F(PlayerBattleTest, TotalsAddTheRunningBattlesBonusOnly) {
   Player_SetAtkItem(3);
   Player_SetDef(2);
   EXPECT_FALSE(Player_IsInBattle());  // no such type yet
-  ASSERT_TRUE(rt::ObjectType_Declare<battle>(900, "battle"));
+  ASSERT_TRUE(rt::ObjectType_Declare<battle>());
   LaunchRoom();
   EXPECT_FALSE(Player_IsInBattle());
   EXPECT_EQ(Player_GetAtkTotal(), 25);

@@ -25,13 +25,14 @@ namespace {
 constexpr int kTestPlayerType = 9930;
 constexpr int kTestBattleType = 9931;
 struct test_player : rt::Instance {
+  RT_OBJECT_TYPE_NAMED(test_player, rt::Instance, kTestPlayerType, "char_player");
   bool _moveable_dialog = true;
-  static void DeclareFields(rt::FieldList<test_player>& f) {
-    f.Add("_moveable_dialog", &test_player::_moveable_dialog);
-  }
+  static void DeclareFields(rt::FieldList<test_player>& f) { RT_FIELDS(f, _moveable_dialog); }
   void OnDraw() override {}
 };
-struct test_battle : rt::Instance {};
+struct test_battle : rt::Instance {
+  RT_OBJECT_TYPE_NAMED(test_battle, rt::Instance, kTestBattleType, "battle");
+};
 
 constexpr int kPlayerHeight = 30;
 
@@ -51,8 +52,7 @@ class DialogTest : public CoreTest {
     return Box() ? rt::Instance_Find<text_typer>(Box()->_inst) : nullptr;
   }
   static test_player* AddPlayer(double y) {
-    if (!rt::ObjectType_Exists(kTestPlayerType))
-      rt::ObjectType_Declare<test_player>(kTestPlayerType, "char_player");
+    if (!rt::ObjectType_Exists(kTestPlayerType)) rt::ObjectType_Declare<test_player>();
     auto* p = rt::Instance_Create<test_player>(100, y, kTestPlayerType);
     p->sprite_index = rt::Sprite_Add("spr_test_player", rt::Sprite_MakeBox("", 20, kPlayerHeight));
     return p;
@@ -170,7 +170,7 @@ TEST_F(DialogTest, EmptyQueueBoxDestroysItselfInItsFirstStep) {
 }
 
 TEST_F(DialogTest, NoBoxInBattle) {
-  rt::ObjectType_Declare<test_battle>(kTestBattleType, "battle");
+  rt::ObjectType_Declare<test_battle>();
   rt::Instance_Create(0, 0, kTestBattleType);
   Dialog_Add("* Read by the battle.");
   EXPECT_FALSE(Dialog_Start());

@@ -23,6 +23,7 @@ constexpr int kFaceFrames = 8;
 
 // Two emotions, each with its own idle and talking picture.
 struct test_face : face {
+  RT_OBJECT_TYPE(test_face, face, kTestFaceType);
   void OnCreate() override {
     face::OnCreate();
     idle_sprite = {rt::Sprite_Find("spr_face_idle_0"), rt::Sprite_Find("spr_face_idle_1")};
@@ -43,8 +44,7 @@ class FaceTest : public rt::testing::RuntimeTest {
          {"spr_face_idle_0", "spr_face_idle_1", "spr_face_talk_0", "spr_face_talk_1"}) {
       rt::Sprite_Add(name, rt::Sprite_MakeBox(name, 16, 16, kFaceFrames));
     }
-    if (!rt::ObjectType_Exists(kTestFaceType))
-      rt::ObjectType_Declare<test_face>(kTestFaceType, "test_face", OBJ_FACE);
+    if (!rt::ObjectType_Exists(kTestFaceType)) rt::ObjectType_Declare<test_face>();
     LaunchRoom();
   }
 };

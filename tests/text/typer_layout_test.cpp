@@ -108,6 +108,7 @@ TEST_F(TyperLayoutTest, ClearRemovesLettersAndKeepsTheExtent) {
 // Moves the typer in its normal step, before the typer's end step.
 constexpr int kMoverType = 9950;
 struct typer_mover : rt::Instance {
+  RT_OBJECT_TYPE(typer_mover, rt::Instance, kMoverType);
   int target = rt::kNoInstance;
   void OnStep() override {
     if (rt::Instance* t = rt::Instance_Find(target)) t->x += 10, t->y += 5;
@@ -118,7 +119,7 @@ struct typer_mover : rt::Instance {
 TEST_F(TyperLayoutTest, MovedTyperLettersFollowInTheSameFrame) {
   text_typer* t = Run("ab", 20, 30);
   const double offset = Letters(*t)[1]->x - t->x;
-  rt::ObjectType_Declare<typer_mover>(kMoverType, "typer_mover");
+  rt::ObjectType_Declare<typer_mover>();
   auto* mover = static_cast<typer_mover*>(rt::Instance_Create(0, 0, kMoverType));
   mover->target = t->id();
   Frame();
@@ -143,19 +144,17 @@ TEST_F(TyperLayoutTest, OverridesAreForcedIntoEveryLetterEachFrame) {
 
 // A face stand-in under the face type number, with the fields the typer drives.
 struct test_face : rt::Instance {
+  RT_OBJECT_TYPE_NAMED(test_face, rt::Instance, OBJ_FACE, "face");
   double face_id = -1, emotion = 0;
   bool gui = false, talking = false;
   static void DeclareFields(rt::FieldList<test_face>& f) {
-    f.Add("face_id", &test_face::face_id)
-        .Add("emotion", &test_face::emotion)
-        .Add("gui", &test_face::gui)
-        .Add("talking", &test_face::talking);
+    RT_FIELDS(f, face_id, emotion, gui, talking);
   }
   void OnDraw() override {}
 };
 
 TEST_F(TyperLayoutTest, FaceShiftsTheTyperAndItsLettersAndTalksWhileTyping) {
-  rt::ObjectType_Declare<test_face>(OBJ_FACE, "face");
+  rt::ObjectType_Declare<test_face>();
   text_typer* t = Make("{scale 2}{gui true}ab{face 0}{face_emotion 3}cd{pause}{face -1}e", 100, 50);
   Frames(2);
   ASSERT_EQ(Letters(*t).size(), 2u);
@@ -187,16 +186,15 @@ TEST_F(TyperLayoutTest, FaceCommandsDoNothingWithoutAFaceType) {
 
 // The boss stand-in: only its pose field matters here.
 struct test_boss : rt::Instance {
+  RT_OBJECT_TYPE_NAMED(test_boss, rt::Instance, 9951, "battle_enemy_simple");
   int murrikpose = 0;
-  static void DeclareFields(rt::FieldList<test_boss>& f) {
-    f.Add("murrikpose", &test_boss::murrikpose);
-  }
+  static void DeclareFields(rt::FieldList<test_boss>& f) { RT_FIELDS(f, murrikpose); }
   void OnDraw() override {}
 };
 
 TEST_F(TyperLayoutTest, MurrikSetsThePoseOfTheBossOfTheCurrentVariant) {
   Run("{murrik 2}");  // no boss: nothing happens
-  rt::ObjectType_Declare<test_boss>(9951, "battle_enemy_simple");
+  rt::ObjectType_Declare<test_boss>();
   auto* boss = static_cast<test_boss*>(rt::Instance_Create(0, 0, 9951));
   Run("{murrik 4}");
   EXPECT_EQ(boss->murrikpose, 4);

@@ -10,15 +10,26 @@ namespace rt::testing {
 namespace {
 
 constexpr int kBox = 30, kBullet = 31, kBone = 32;
-class Box : public Instance {};
+class box : public Instance {
+ public:
+  RT_OBJECT_TYPE(box, Instance, kBox);
+};
+class bullet : public Instance {
+ public:
+  RT_OBJECT_TYPE(bullet, Instance, kBullet);
+};
+class bone : public bullet {
+ public:
+  RT_OBJECT_TYPE(bone, bullet, kBone);
+};
 
 class CollisionTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    ObjectType_Declare<Box>(kBox, "box");
-    ObjectType_Declare<Box>(kBullet, "bullet");
-    ObjectType_Declare<Box>(kBone, "bone", kBullet);
+    ObjectType_Declare<box>();
+    ObjectType_Declare<bullet>();
+    ObjectType_Declare<bone>();
     // A 20 x 10 box with its origin in the middle of its left edge.
     Sprite s = Sprite_MakeBox("spr_test_bar", 20, 10);
     s.xorigin = 0;

@@ -13,6 +13,7 @@ std::vector<std::string> g_log;
 
 class Recorder : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(Recorder, Instance, 1, "recorder");
   void OnCreate() override { g_log.push_back("create"); }
   void OnGameStart() override { g_log.push_back("game_start"); }
   void OnRoomStart() override { g_log.push_back("room_start"); }
@@ -37,6 +38,7 @@ class StageRenderer : public FrameRenderer {
 
 class DepthProbe : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(DepthProbe, Instance, 2, "depth_probe");
   void OnDraw() override { g_log.push_back("d" + std::to_string(static_cast<int>(depth))); }
 };
 
@@ -45,8 +47,8 @@ class FrameOrderTest : public RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     g_log.clear();
-    ObjectType_Declare<Recorder>(1, "recorder");
-    ObjectType_Declare<DepthProbe>(2, "depth_probe");
+    ObjectType_Declare<Recorder>();
+    ObjectType_Declare<DepthProbe>();
   }
 };
 

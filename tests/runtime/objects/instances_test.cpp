@@ -14,46 +14,58 @@ std::vector<std::string> g_log;
 
 class Base : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(Base, Instance, kBase, "base");
   double up = 0;
   int hits = 0;
   void OnStep() override { g_log.push_back("base step " + std::to_string(id())); }
   void OnDestroy() override { g_log.push_back("destroy"); }
   void OnCleanUp() override { g_log.push_back("clean_up"); }
-  static void DeclareFields(FieldList<Base>& f) { f.Add("up", &Base::up).Add("hits", &Base::hits); }
+  static void DeclareFields(FieldList<Base>& f) { RT_FIELDS(f, up, hits); }
 };
 
 class Child : public Base {
  public:
+  RT_OBJECT_TYPE_NAMED(Child, Base, kChild, "child");
   double _aim_x = 0;
   void OnStep() override {
     g_log.push_back("child step");
     Base::OnStep();
   }
-  static void DeclareFields(FieldList<Child>& f) { f.Add("_aim_x", &Child::_aim_x); }
+  static void DeclareFields(FieldList<Child>& f) { RT_FIELDS(f, _aim_x); }
 };
 
-class Grandchild : public Child {};
-class Other : public Instance {};
+class Grandchild : public Child {
+ public:
+  RT_OBJECT_TYPE_NAMED(Grandchild, Child, kGrandchild, "grandchild");
+};
+class Other : public Instance {
+ public:
+  RT_OBJECT_TYPE_NAMED(Other, Instance, kOther, "other");
+};
 
 class InstancesTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
     g_log.clear();
-    ASSERT_TRUE(ObjectType_Declare<Base>(kBase, "base"));
-    ASSERT_TRUE(ObjectType_Declare<Child>(kChild, "child", kBase));
-    ASSERT_TRUE(ObjectType_Declare<Grandchild>(kGrandchild, "grandchild", kChild));
-    ASSERT_TRUE(ObjectType_Declare<Other>(kOther, "other"));
+    ASSERT_TRUE(ObjectType_Declare<Base>());
+    ASSERT_TRUE(ObjectType_Declare<Child>());
+    ASSERT_TRUE(ObjectType_Declare<Grandchild>());
+    ASSERT_TRUE(ObjectType_Declare<Other>());
     LaunchRoom();
   }
 };
 
 TEST_F(InstancesTest, TypeRegistryRefusesBadDeclarations) {
-  EXPECT_FALSE(ObjectType_Declare<Other>(0, "zero"));
-  EXPECT_FALSE(ObjectType_Declare<Other>(kBase, "same_id"));
-  EXPECT_FALSE(ObjectType_Declare<Other>(99, "base"));
-  EXPECT_FALSE(ObjectType_Declare<Other>(98, "orphan", 4242));
-  EXPECT_FALSE(ObjectType_Declare<Other>(kFirstInstanceId, "too_big"));
+  const InstanceFactory make = []() -> std::unique_ptr<Instance> {
+    return std::make_unique<Other>();
+  };
+  EXPECT_FALSE(ObjectType_Register(0, "zero", kNoType, make, {}));
+  EXPECT_FALSE(ObjectType_Register(kBase, "same_id", kNoType, make, {}));
+  EXPECT_FALSE(ObjectType_Register(99, "base", kNoType, make, {}));
+  EXPECT_FALSE(ObjectType_Register(98, "orphan", 4242, make, {}));
+  EXPECT_FALSE(ObjectType_Register(kFirstInstanceId, "too_big", kNoType, make, {}));
+  EXPECT_FALSE(ObjectType_Declare<Other>());  // declared twice
   EXPECT_EQ(ObjectType_Find("grandchild"), kGrandchild);
   EXPECT_EQ(ObjectType_GetParent(kGrandchild), kChild);
   EXPECT_EQ(ObjectType_GetParent(kBase), kNoType);

@@ -13,6 +13,7 @@ int g_creates = 0, g_cleanups = 0, g_destroys = 0, g_game_starts = 0, g_room_sta
 
 class Marker : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(Marker, Instance, kMarker, "marker");
   void OnCreate() override { ++g_creates; }
   void OnDestroy() override { ++g_destroys; }
   void OnCleanUp() override { ++g_cleanups; }
@@ -20,6 +21,7 @@ class Marker : public Instance {
 
 class Keeper : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(Keeper, Instance, kKeeper, "keeper");
   void OnCreate() override { persistent = true; }
   void OnGameStart() override { ++g_game_starts; }
   void OnRoomStart() override { ++g_room_starts; }
@@ -27,6 +29,7 @@ class Keeper : public Instance {
 
 class Boot : public Instance {
  public:
+  RT_OBJECT_TYPE_NAMED(Boot, Instance, kBoot, "boot");
   void OnStep() override {}
 };
 
@@ -35,9 +38,9 @@ class RoomsTest : public RuntimeTest {
   void SetUp() override {
     RuntimeTest::SetUp();
     g_creates = g_cleanups = g_destroys = g_game_starts = g_room_starts = 0;
-    ObjectType_Declare<Marker>(kMarker, "marker");
-    ObjectType_Declare<Keeper>(kKeeper, "keeper");
-    ObjectType_Declare<Boot>(kBoot, "boot");
+    ObjectType_Declare<Marker>();
+    ObjectType_Declare<Keeper>();
+    ObjectType_Declare<Boot>();
     Room_Register({0, "room_first", 640, 480, false, {{kKeeper, 0, 0}}, nullptr});
     Room_Register({1, "room_a", 640, 480, false, {{kMarker, 1, 1}}, nullptr});
     Room_Register({2, "room_b", 800, 600, false, {}, [] { Instance_Create(5, 5, kMarker); }});
