@@ -3,9 +3,12 @@
 #include <map>
 #include <string>
 
+#include "battle/battle.h"
+#include "battle/battle_module.h"
 #include "core/assets.h"
 #include "core/core.h"
 #include "core/flag.h"
+#include "frontend/frontend_module.h"
 #include "runtime/objects/instances.h"
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
@@ -18,6 +21,8 @@ void Game_Setup() {
   Assets_LoadAll();
   Core_Register();
   Text_Register();
+  Battle_Register();
+  Frontend_Register();
   rt::SmokeRoom_Register();
 }
 
@@ -33,6 +38,11 @@ nlohmann::json Game_DumpJson() {
   }
   out["instances"] = counts;
   out["flags"] = Flag_DumpJson();
+  if (const battle* controller = Battle_Get()) {
+    out["battle"] = {{"state", controller->_state},
+                     {"menu", controller->_menu},
+                     {"turn_number", controller->_turn_number}};
+  }
   return out;
 }
 

@@ -8,7 +8,8 @@ namespace hm {
 
 void Game_Setup();
 int Game_FirstRoom();
-// The state hollowmere-sim --dump prints: frames, room, instance counts, flag tables.
+// The state hollowmere-sim --dump prints: frames, room, instance counts, flag tables and,
+// during a battle, the controller's state, open menu and turn number.
 nlohmann::json Game_DumpJson();
 
 }  // namespace hm

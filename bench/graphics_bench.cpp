@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/base/debug.h"
+#include "bench/headless_scope.h"
 #include "runtime/graphics/blur.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/graphics/font.h"
@@ -17,19 +17,6 @@
 
 namespace rt {
 namespace {
-
-struct HeadlessScope {
-  HeadlessScope() {
-    Debug_SetEcho(false);
-    GraphicsConfig config;
-    config.headless = true;
-    Graphics_Init(config);
-  }
-  ~HeadlessScope() {
-    Graphics_Quit();
-    Debug_SetEcho(true);
-  }
-};
 
 // A 24 x 24 sprite with four frames of a ring, like a bullet.
 int BulletSprite() {

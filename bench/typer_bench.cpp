@@ -1,5 +1,7 @@
-// A 500-character page of the dialog font typed instantly: every letter created, measured and
-// placed in one frame, as a skip or an instant caption does.
+// The typer's costs: a 500-character page of the dialog font typed instantly (every letter
+// created, measured and placed in one frame, as a skip or an instant caption does), and the
+// end step of a typer that talks through its own face and a linked one while it waits for its
+// next letter, as every dialog box does every frame.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include "runtime/objects/instances.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
+#include "text/face.h"
 #include "text/lang.h"
 #include "text/text_typer.h"
 
@@ -27,7 +30,8 @@ std::string Page(size_t characters) {
   return page;
 }
 
-void BM_TyperInstantPage(benchmark::State& state) {
+// The headless renderer, the English pack, the typer and the face declared, one empty room.
+void StartTyperWorld() {
   rt::GraphicsConfig config;
   config.headless = true;
   rt::Graphics_Init(config);
@@ -39,8 +43,19 @@ void BM_TyperInstantPage(benchmark::State& state) {
   Lang_LoadSprite(0);
   Lang_LoadFont(0);
   Typer_Register();
+  if (!rt::ObjectType_Exists(OBJ_FACE)) rt::ObjectType_Declare<face>();
   rt::Room_Register({1, "room_bench_typer", 640, 480, false, {}, nullptr});
   rt::Game_Launch(1);
+}
+
+void StopTyperWorld() {
+  rt::Game_Shutdown();
+  Lang_Uninit();
+  rt::Graphics_Quit();
+}
+
+void BM_TyperInstantPage(benchmark::State& state) {
+  StartTyperWorld();
   const std::string page = Page(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
     text_typer* t = Typer_Create(40, 40, 0, page);
@@ -52,11 +67,33 @@ void BM_TyperInstantPage(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  rt::Game_Shutdown();
-  Lang_Uninit();
-  rt::Graphics_Quit();
+  StopTyperWorld();
 }
 BENCHMARK(BM_TyperInstantPage)->Arg(500);
+
+// One typer with its own face, linked to a second face, among a few faces of other ids. The
+// first letter waits for a speed far beyond the run, so every measured step only counts down
+// and keeps both faces talking.
+void BM_TyperStepTalkingFaces(benchmark::State& state) {
+  StartTyperWorld();
+  face* linked = nullptr;
+  for (int id = 0; id < 4; ++id) {
+    face* f = rt::Instance_Create<face>(0, 0);
+    f->face_id = id;
+    if (id == 2) linked = f;
+  }
+  text_typer* t = Typer_Create(40, 40, 0, "{face 0}{face_link 2}{speed 2000000000}ab");
+  Typer_TypeNow(t);
+  if (!linked->talking || !rt::Instance_Find<face>(t->_face)) {
+    state.SkipWithError("the typer does not talk through its faces");
+  }
+  for (auto _ : state) {
+    t->OnEndStep();
+    benchmark::DoNotOptimize(t->_char_frame_remain);
+  }
+  StopTyperWorld();
+}
+BENCHMARK(BM_TyperStepTalkingFaces);
 
 }  // namespace
 }  // namespace hm

@@ -47,6 +47,6 @@ function(hm_test name dirs)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${HM_ROOT})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${HM_ROOT} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${HM_ROOT} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy\\;SDL_AUDIODRIVER=dummy\\;ALSOFT_DRIVERS=null")
 endfunction()

@@ -20,6 +20,8 @@ struct AnimRecord {
   // The instance's accessor for var_name, found once at creation (an instance never changes
   // type); null for the global scope.
   const rt::FieldAccess* field = nullptr;
+  // The global's slot, found once at creation; null for an instance.
+  const rt::GlobalSlot* global = nullptr;
   int tween = 0;
   int ease = 0;
   double start = 0;
@@ -53,7 +55,7 @@ rt::Instance* TargetOf(const AnimRecord& r) {
 // Writes `value` into the record's field of `inst` (from TargetOf), or into the global; false
 // when the target or the field is gone.
 bool Write(const AnimRecord& r, rt::Instance* inst, double value) {
-  if (r.target == rt::kGlobalScope) return rt::Global_Set(r.var_name, value);
+  if (r.target == rt::kGlobalScope) return rt::Global_Set(r.global, value);
   if (!inst || !r.field) return false;
   r.field->Set(*inst, value);
   return true;
@@ -163,20 +165,20 @@ std::vector<int> Anim_Create(int target, std::string_view var_name, int tween, i
                              double arg0, double arg1, int mode) {
   std::vector<int> ids;
   if (duration < 0) return ids;
-  auto add = [&](int owner, const rt::FieldAccess* field) {
+  auto add = [&](int owner) -> AnimRecord& {
     g_anim.records.push_back(
         NewRecord(owner, var_name, tween, ease, start, change, duration, delay, arg0, arg1, mode));
-    g_anim.records.back().field = field;
     ids.push_back(g_anim.records.back().id);
+    return g_anim.records.back();
   };
   if (!IsTweenId(target) && target != rt::kGlobalScope && rt::Instance_Exists(target)) {
     for (rt::Instance* inst : rt::Instances(target)) {
       if (const rt::FieldAccess* field = rt::Instance_FindField(*inst, var_name)) {
-        add(inst->id(), field);
+        add(inst->id()).field = field;
       }
     }
   } else if (target == rt::kGlobalScope && rt::Global_Exists(var_name)) {
-    add(rt::kGlobalScope, nullptr);
+    add(rt::kGlobalScope).global = rt::Global_FindSlot(var_name);
   }
   return ids;
 }

@@ -1,14 +1,18 @@
 #include "core/bg.h"
 
 #include "core/globals.h"
+#include "core/named_sprite.h"
 #include "runtime/graphics/sprite.h"
 
 namespace hm {
 namespace {
 
+NamedSprite g_picture_battle("bg_battle");
+NamedSprite g_picture_vanilla("spr_nothing");
+
 // A picture missing from the assets shows as the stand-by one rather than as nothing.
-int SpriteOrDefault(const char* name) {
-  const int sprite = rt::Sprite_Find(name);
+int SpriteOrDefault(const NamedSprite& picture) {
+  const int sprite = picture.id();
   return rt::Sprite_Exists(sprite) ? sprite : rt::Sprite_GetDefault();
 }
 
@@ -24,7 +28,7 @@ void bg::OnCreate() {
 void bg::OnStep() { ChoosePicture(); }
 
 void bg::ChoosePicture() {
-  sprite_index = SpriteOrDefault(global::vanilla ? "spr_nothing" : "bg_battle");
+  sprite_index = SpriteOrDefault(global::vanilla ? g_picture_vanilla : g_picture_battle);
 }
 
 }  // namespace hm

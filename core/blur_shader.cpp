@@ -34,9 +34,8 @@ void blur_shader::OnAlarm(int index) {
     Anim_Create(id(), "var_blur_amount", TWEEN_CIRC, EASE_INOUT, var_blur_amount, -var_blur_amount,
                 duration);
     if (duration >= 1) {
-      // Gone once the fade has written its last value. This frame's alarm pass still counts
-      // the new alarm down once, hence the extra frame.
-      alarm[kAlarmRemove] = static_cast<int>(std::ceil(duration)) + 1;
+      // Gone once the fade has written its last value.
+      alarm[kAlarmRemove] = static_cast<int>(std::ceil(duration));
     } else {
       rt::Instance_Destroy(this);
     }

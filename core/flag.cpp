@@ -11,7 +11,6 @@
 #include "runtime/base/debug.h"
 #include "runtime/data/text_file.h"
 #include "runtime/data/value_map.h"
-#include "runtime/objects/object_type.h"
 
 namespace hm {
 namespace {
@@ -85,9 +84,9 @@ void Flag_Custom() {
   Flag_Set(FLAG_STATIC, STATIC_DEF, 2);
   Flag_Set(FLAG_STATIC, STATIC_SPD, 2);
   Flag_Set(FLAG_STATIC, STATIC_INV, 40);
-  // The knife aim object belongs to the battle layer, above this one, so it is found by its
-  // type name; -1 (no object) until that layer has declared it.
-  Flag_Set(FLAG_STATIC, STATIC_FIGHT_OBJECT, rt::ObjectType_Find("battle_menu_fight_knife"));
+  // The knife aim object belongs to the battle layer, above this one, which hands its type
+  // over when it registers; -1 (no object) until then.
+  Flag_Set(FLAG_STATIC, STATIC_FIGHT_OBJECT, World_GetStartingFightObject());
   Flag_Set(FLAG_TEMP, TEMP_RETURN_ROOM, -1);
   Flag_Set(FLAG_TEMP, TEMP_WARP_LANDMARK, -4);
   Flag_Set(FLAG_TEMP, TEMP_WARP_DIR, -1);

@@ -31,7 +31,7 @@ void Register(int id, const char* name, std::function<void()> creation_code = nu
 void Rooms_Register() {
   Register(ROOM_SETTINGS, "room_settings");
   Register(ROOM_INIT, "room_init", CreateWorld);
-  // Placeholder until the logo screen exists.
+  // The front end puts the logo screen into it.
   Register(ROOM_LOGO, "room_logo");
   Register(ROOM_BATTLE, "room_battle");
   Register(ROOM_GAMEOVER, "room_gameover");

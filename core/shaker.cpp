@@ -70,21 +70,25 @@ void shaker::OnStep() {
     SplitOverInstances();
   }
   rt::Instance* inst = target >= rt::kFirstInstanceId ? rt::Instance_Find(target) : nullptr;
-  double value = 0;
-  const bool has_field = inst && rt::Instance_GetField(*inst, var_name, &value);
+  // The field is looked up once per target instance (which never changes type), not per step.
+  if (inst && target != _field_owner) {
+    _field = rt::Instance_FindField(*inst, var_name);
+    _field_owner = target;
+  }
+  const bool has_field = inst && _field;
   if (has_field && shake_distance > 0) {
     if (!_shake_has_base) {
-      _shake_base = value;
+      _shake_base = _field->Get(*inst);
       _shake_has_base = true;
     }
     Shake_Advance({shake_distance, shake_speed, shake_random, shake_decrease, _shake_pos,
                    _shake_time, _shake_positive});
-    rt::Instance_SetField(*inst, var_name, _shake_base + _shake_pos);
+    _field->Set(*inst, _shake_base + _shake_pos);
     return;
   }
   // A random shake's last offset is never zero; a shake that has run out leaves the field
   // where it started.
-  if (has_field && _shake_has_base) rt::Instance_SetField(*inst, var_name, _shake_base);
+  if (has_field && _shake_has_base) _field->Set(*inst, _shake_base);
   rt::Instance_Destroy(this);
 }
 

@@ -33,7 +33,9 @@ class shaker : public rt::Instance {
  public:
   RT_OBJECT_TYPE(shaker, rt::Instance, OBJ_SHAKER);
   int target = rt::kNoInstance;  // an instance, or an object type (split over its instances)
-  std::string var_name;          // the numeric field of the target that shakes
+  // The numeric field of the target that shakes, read when the shaker first steps on a target
+  // instance.
+  std::string var_name;
   double shake_distance = 0;
   double shake_speed = 0;
   bool shake_random = false;
@@ -51,6 +53,9 @@ class shaker : public rt::Instance {
 
  private:
   void SplitOverInstances();
+  // var_name's accessor on the instance _field_owner; null when it has no such field.
+  const rt::FieldAccess* _field = nullptr;
+  int _field_owner = rt::kNoInstance;
 };
 
 // Starts shaking `var_name` of `target` (an instance or an object type); the shaker lives

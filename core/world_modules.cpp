@@ -18,6 +18,7 @@ std::array<int, static_cast<std::size_t>(WorldService::kCount)> g_services = [] 
   return none;
 }();
 void (*g_starting_inventory)() = nullptr;
+int g_starting_fight_object = -1;
 
 }  // namespace
 
@@ -44,5 +45,9 @@ void World_SetStartingInventory(void (*add_items)()) { g_starting_inventory = ad
 void World_AddStartingInventory() {
   if (g_starting_inventory) g_starting_inventory();
 }
+
+void World_SetStartingFightObject(int object_type) { g_starting_fight_object = object_type; }
+
+int World_GetStartingFightObject() { return g_starting_fight_object; }
 
 }  // namespace hm

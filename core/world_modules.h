@@ -28,4 +28,9 @@ int World_GetService(WorldService service);
 void World_SetStartingInventory(void (*add_items)());
 void World_AddStartingInventory();
 
+// The aim object type FIGHT creates (the knife, a battle type) that Flag_Custom writes into a
+// new game; -1 until the battle layer hands it over.
+void World_SetStartingFightObject(int object_type);
+int World_GetStartingFightObject();
+
 }  // namespace hm

@@ -78,7 +78,7 @@ bool Player_LvUp(double lv);
 // Every level-up that the experience allows; true when at least one happened.
 bool Player_UpdateLv();
 
-// True while an instance of the battle controller `battle` exists.
+// True while the battle layer's controller exists (core/battle_port.h).
 bool Player_IsInBattle();
 // The name shown for a saved room: "--" for -1 (no room), "" for any other.
 std::string Player_GetRoomName(double room);

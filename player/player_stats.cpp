@@ -1,8 +1,8 @@
 // Accessors over the flag slots of the player's statistics.
 
+#include "core/battle_port.h"
 #include "core/flag.h"
 #include "player/player.h"
-#include "player/player_battle.h"
 
 namespace hm {
 namespace {
@@ -57,16 +57,18 @@ void Player_SetKrTimer(double timer) { Flag_Set(FLAG_TEMP, TEMP_KR_TIMER, timer)
 double Player_GetTextTyperChoice() { return Flag_GetNumber(FLAG_TEMP, TEMP_TYPER_CHOICE); }
 
 double Player_GetAtkTotal() {
-  return Player_GetAtk() + Player_GetAtkItem() + Player_GetBattleBonus(PlayerBattleBonus::kAtk);
+  return Player_GetAtk() + Player_GetAtkItem() + Battle_GetBonus(BattleBonus::kAtk);
 }
 double Player_GetDefTotal() {
-  return Player_GetDef() + Player_GetDefItem() + Player_GetBattleBonus(PlayerBattleBonus::kDef);
+  return Player_GetDef() + Player_GetDefItem() + Battle_GetBonus(BattleBonus::kDef);
 }
 double Player_GetSpdTotal() {
-  return Player_GetSpd() + Player_GetSpdItem() + Player_GetBattleBonus(PlayerBattleBonus::kSpd);
+  return Player_GetSpd() + Player_GetSpdItem() + Battle_GetBonus(BattleBonus::kSpd);
 }
 double Player_GetInvTotal() {
-  return Player_GetInv() + Player_GetInvItem() + Player_GetBattleBonus(PlayerBattleBonus::kInv);
+  return Player_GetInv() + Player_GetInvItem() + Battle_GetBonus(BattleBonus::kInv);
 }
+
+bool Player_IsInBattle() { return Battle_GetController() != nullptr; }
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/anim.h"
+#include "core/named_sprite.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/objects/instances.h"
@@ -20,6 +21,8 @@ constexpr const char* kCaptionPrefix = "{instant true}{alpha 1}{gui true}{scale 
 constexpr const char* kCaptionSuffix = "&";
 
 constexpr const char* kOverrideAlpha = "override_alpha";
+
+NamedSprite g_corner(kCaptionCornerSprite);
 
 text_typer* Typer(int id) { return rt::Instance_Find<text_typer>(id); }
 
@@ -175,7 +178,7 @@ void closed_captions::OnDrawGui() {
   // Whole pixels, so the translucent pieces meet without overlapping or leaving gaps.
   const double left = std::round(_x - _left), right = std::round(_x + _right);
   const double top = std::round(_y - _up), bottom = std::round(_y + _down);
-  const int corner = rt::Sprite_Find(kCaptionCornerSprite);
+  const int corner = g_corner.id();
   const rt::Sprite* sprite = rt::Sprite_Get(corner);
   const double w = sprite ? sprite->width : 0, h = sprite ? sprite->height : 0;
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "core/battle_lookup.h"
+#include "core/battle_port.h"
 #include "core/world_modules.h"
 #include "runtime/objects/instances.h"
 #include "runtime/objects/object_type.h"

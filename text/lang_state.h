@@ -1,5 +1,6 @@
 #pragma once
-// The language module's tables and the helpers its loaders share. Only text/lang*.cpp use it.
+// The language module's tables and the helpers its loaders share. text/lang*.cpp use it, and
+// the test fixture that keeps one loaded pack across the tests of a program.
 
 #include <map>
 #include <optional>

@@ -3,11 +3,11 @@
 
 #include "core/flag.h"
 #include "core/input.h"
+#include "core/named_sprite.h"
 #include "runtime/audio/audio.h"
 #include "runtime/audio/sound.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
-#include "runtime/graphics/sprite.h"
 #include "text/typer_internal.h"
 
 namespace hm::typer {
@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSoundSwitch = "snd_menu_switch";
 constexpr const char* kSoundConfirm = "snd_menu_confirm";
-constexpr const char* kCursorSprite = "spr_battle_soul_red";
+NamedSprite g_cursor("spr_battle_soul_red");
 
 }  // namespace
 
@@ -43,8 +43,8 @@ void ChoiceInput(text_typer& t) {
 
 void DrawChoiceCursor(const text_typer& t) {
   if (t._choice != 0 && t._choice != 1) return;
-  rt::Draw_SpriteExt(rt::Sprite_Find(kCursorSprite), 0, t.x + t._choice_x[t._choice],
-                     t.y + t._choice_y[t._choice], 1, 1, 0, rt::kColorWhite, 1);
+  rt::Draw_SpriteExt(g_cursor.id(), 0, t.x + t._choice_x[t._choice], t.y + t._choice_y[t._choice],
+                     1, 1, 0, rt::kColorWhite, 1);
 }
 
 }  // namespace hm::typer

@@ -1,23 +1,17 @@
-// What a typer drives outside its letters: its own face, linked faces and overworld
-// characters, and the boss's pose. Faces, characters and the boss belong to other layers, so
-// they are reached through the runtime by type and field names; while a type is not declared,
-// the commands that need it do nothing.
+// What a typer drives outside its letters: its own face, linked faces, overworld characters
+// and the boss's pose. Faces belong to this layer and are reached through their class;
+// characters and the boss live in layers above, reached through text/character_port.h, and
+// the commands that need them do nothing while the port is empty.
 
-#include <string>
-
-#include "core/globals.h"
 #include "runtime/objects/instances.h"
 #include "runtime/objects/object_type.h"
+#include "text/character_port.h"
+#include "text/face.h"
 #include "text/object_ids.h"
 #include "text/typer_internal.h"
 
 namespace hm::typer {
 namespace {
-
-constexpr const char* kCharType = "char";
-constexpr const char* kPlayerType = "char_player";
-constexpr const char* kBossType = "battle_enemy_simple";
-constexpr const char* kBossTypeVanilla = "battle_enemy_simple_1";
 
 // Face table: entry 0 is the generic face object. Entry 1 (a joke picture that no string of
 // the game selects) has no object type and is left out.
@@ -27,21 +21,19 @@ constexpr int kFaceTable[2] = {OBJ_FACE, rt::kNoType};
 constexpr double kFaceOffsetX = -35;
 constexpr double kFaceOffsetY = 25;
 
-bool FieldEquals(const rt::Instance& inst, const char* field, double value) {
-  double v = 0;
-  return rt::Instance_GetField(inst, field, &v) && v == value;
-}
-
-// Calls fn on every instance of the type named `type_name` whose `field` equals `value`.
+// Calls fn on every face whose face_id is `face_id`.
 template <typename F>
-void ForEachWithField(int type, const char* field, double value, F fn) {
-  if (type == rt::kNoType) return;
-  for (rt::Instance* inst : rt::Instances(type)) {
-    if (FieldEquals(*inst, field, value)) fn(*inst);
+void ForEachLinkedFace(int face_id, F fn) {
+  if (face_id == -1 || !rt::ObjectType_Exists(OBJ_FACE)) return;
+  for (rt::Instance* inst : rt::Instances(OBJ_FACE)) {
+    face* f = rt::Instance_Cast<face>(inst);
+    if (f && f->face_id == face_id) fn(*f);
   }
 }
 
-int CharType() { return rt::ObjectType_Find(kCharType); }
+// A face's emotion is a whole number; the typer's argument is cut like any number stored in
+// an int field.
+int EmotionOf(double emotion) { return static_cast<int>(emotion); }
 
 }  // namespace
 
@@ -66,67 +58,50 @@ void SetFace(text_typer& t, int index) {
     t.x += kTyperFaceShift * t._scale_x;
     FollowMovement(t);
   }
-  rt::Instance* face = rt::Instance_CreateDepth(t.x + kFaceOffsetX * t._scale_x,
-                                                t.y + kFaceOffsetY * t._scale_y, t.depth, type);
-  if (!face) return;
-  rt::Instance_SetField(*face, "gui", t._gui ? 1 : 0);
-  face->image_xscale = t._scale_x;
-  face->image_yscale = t._scale_y;
-  t._face = face->id();
+  face* f = rt::Instance_Cast<face>(rt::Instance_CreateDepth(
+      t.x + kFaceOffsetX * t._scale_x, t.y + kFaceOffsetY * t._scale_y, t.depth, type));
+  if (!f) return;
+  f->gui = t._gui;
+  f->image_xscale = t._scale_x;
+  f->image_yscale = t._scale_y;
+  t._face = f->id();
 }
 
 void SetFaceEmotion(text_typer& t, double emotion) {
-  if (rt::Instance* own = rt::Instance_Find(t._face))
-    rt::Instance_SetField(*own, "emotion", emotion);
-  if (t._face_linked == -1 || !rt::ObjectType_Exists(OBJ_FACE)) return;
-  ForEachWithField(OBJ_FACE, "face_id", t._face_linked,
-                   [&](rt::Instance& face) { rt::Instance_SetField(face, "emotion", emotion); });
+  if (face* own = rt::Instance_Find<face>(t._face)) own->emotion = EmotionOf(emotion);
+  ForEachLinkedFace(t._face_linked, [&](face& f) { f.emotion = EmotionOf(emotion); });
 }
 
 void SetCharDir(double id, double dir) {
-  ForEachWithField(CharType(), "char_id", id,
-                   [&](rt::Instance& c) { rt::Instance_SetField(c, "dir", dir); });
+  if (auto set_dir = CharacterPort_Get().set_dir) set_dir(id, dir);
 }
 
-// A character's requested movement per direction is reached as the fields "move[0]",
-// "move[90]", "move[180]" and "move[270]".
+// Only the four directions a character walks in; a direction with a fraction counts as its
+// whole part.
 void SetCharMove(double id, double dir, double amount) {
-  const std::string field = "move[" + std::to_string(ToInt(dir)) + "]";
-  ForEachWithField(CharType(), "char_id", id,
-                   [&](rt::Instance& c) { rt::Instance_SetField(c, field, amount); });
+  const int whole = ToInt(dir);
+  if (whole != 0 && whole != 90 && whole != 180 && whole != 270) return;
+  if (auto set_move = CharacterPort_Get().set_move) set_move(id, whole, amount);
 }
 
 void SetPlayerMoveable(double value) {
-  const int type = rt::ObjectType_Find(kPlayerType);
-  if (type == rt::kNoType) return;
-  for (rt::Instance* player : rt::Instances(type))
-    rt::Instance_SetField(*player, "moveable", value);
+  if (auto set_moveable = CharacterPort_Get().set_player_moveable) set_moveable(value);
 }
 
-void SetBossPose(const rt::Value& pose) {
-  const int type = rt::ObjectType_Find(global::vanilla ? kBossTypeVanilla : kBossType);
-  if (type == rt::kNoType) return;
-  for (rt::Instance* boss : rt::Instances(type)) {
-    rt::Instance_SetField(*boss, "murrikpose", rt::Value_ToNumber(pose));
-  }
-}
+void SetBossPose(const rt::Value& pose) { BossPosePort_SetPose(rt::Value_ToNumber(pose)); }
 
+// Every end step: the typer's own face, the faces linked by id and the linked characters talk
+// while it types.
 void UpdateTalking(text_typer& t) {
   const bool talking = t._sleep == 0 && !t._paused && !IsFinished(t);
-  if (rt::Instance* own = rt::Instance_Find(t._face)) {
-    rt::Instance_SetField(*own, "gui", t._gui ? 1 : 0);
-    rt::Instance_SetField(*own, "talking", talking ? 1 : 0);
+  if (face* own = rt::Instance_Find<face>(t._face)) {
+    own->gui = t._gui;
+    own->talking = talking;
     own->depth = t.depth;
   }
-  if (t._face_linked != -1 && rt::ObjectType_Exists(OBJ_FACE)) {
-    ForEachWithField(OBJ_FACE, "face_id", t._face_linked, [&](rt::Instance& face) {
-      rt::Instance_SetField(face, "talking", talking ? 1 : 0);
-    });
-  }
+  ForEachLinkedFace(t._face_linked, [&](face& f) { f.talking = talking; });
   if (t._char_linked != -1) {
-    ForEachWithField(CharType(), "char_id", t._char_linked, [&](rt::Instance& c) {
-      rt::Instance_SetField(c, "talking", talking ? 1 : 0);
-    });
+    if (auto set_talking = CharacterPort_Get().set_talking) set_talking(t._char_linked, talking);
   }
 }
 

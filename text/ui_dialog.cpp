@@ -6,6 +6,7 @@
 #include "runtime/graphics/sprite.h"
 #include "runtime/objects/instances.h"
 #include "runtime/objects/object_type.h"
+#include "text/character_port.h"
 #include "text/dialog.h"
 #include "text/object_ids.h"
 #include "text/text_typer.h"
@@ -19,17 +20,16 @@ constexpr const char* kBoxPrefix =
 // Every string waits for confirm on its last page and then removes its typer.
 constexpr const char* kBoxSuffix = "{pause}{end}";
 
-// The player character is an overworld type, in a layer above this one: it is looked up by
-// name, and everything that concerns it is skipped while no such type or instance exists.
-constexpr const char* kPlayerTypeName = "char_player";
-constexpr const char* kPlayerDialogLock = "_moveable_dialog";
 // Above this distance from the view's top (plus the player's height) the player stands low
 // enough for the box to go to the top.
 constexpr double kPlayerLowOffset = 130;
 
+// The player character is an overworld type, in a layer above this one, reached through the
+// character port; everything that concerns it is skipped while the port or the player is
+// missing.
 rt::Instance* Player() {
-  const int type = rt::ObjectType_Find(kPlayerTypeName);
-  return type == rt::kNoType ? nullptr : rt::Instance_First(type);
+  auto player = CharacterPort_Get().player;
+  return player ? player() : nullptr;
 }
 
 double CameraY() {
@@ -43,9 +43,7 @@ double SpriteHeight(const rt::Instance& inst) {
 }
 
 void SetPlayerMoveable(bool moveable) {
-  if (rt::Instance* player = Player()) {
-    rt::Instance_SetField(*player, kPlayerDialogLock, moveable ? 1 : 0);
-  }
+  if (auto lock = CharacterPort_Get().set_player_dialog_lock) lock(moveable);
 }
 
 }  // namespace

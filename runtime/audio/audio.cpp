@@ -18,12 +18,16 @@ constexpr int kDefaultMaxVoices = 128;
 // Frame lengths add up with rounding error; a fade counts as done within this of its end.
 constexpr double kFadeSlackMs = 1e-6;
 
+// A playback as the game sees it. Its position is the frame clock's: it moves only in
+// Audio_Update, by pitch times the frame's length, and the device is told where to be.
 struct Playback {
   int handle = 0;
   int sound = -1;
   int priority = 0;
   bool loop = false;
   bool paused = false;
+  double length = 0;    // seconds
+  double position = 0;  // seconds into the track
   double pitch = 1;
   double gain = 1;
   double fade_from = 1;
@@ -38,6 +42,7 @@ struct AudioState {
   // Kept across Shutdown and Init so a handle is never given twice in a run.
   int next_handle = kAudioFirstHandle;
   int max_voices = kDefaultMaxVoices;
+  bool told_no_voice = false;  // the one debug line for a device out of voices, per Init
 };
 
 AudioState& State() {
@@ -53,26 +58,19 @@ void Drop(std::vector<Playback>::iterator it) {
   s.playbacks.erase(it);
 }
 
-// The live playback with `handle`, or nullptr. One that played to its end is dropped here, so a
-// query between frames never sees a finished playback as playing.
+std::vector<Playback>::iterator FindPlayback(int handle) {
+  AudioState& s = State();
+  return std::find_if(s.playbacks.begin(), s.playbacks.end(),
+                      [handle](const Playback& p) { return p.handle == handle; });
+}
+
+// The playback with `handle`, or nullptr. A playback that reached its end was dropped by the
+// Audio_Update that took it there, so whatever is found is still playing.
 Playback* Live(int handle) {
   AudioState& s = State();
   if (!s.device) return nullptr;
-  auto it = std::find_if(s.playbacks.begin(), s.playbacks.end(),
-                         [handle](const Playback& p) { return p.handle == handle; });
-  if (it == s.playbacks.end()) return nullptr;
-  if (s.device->HasEnded(handle)) {
-    Drop(it);
-    return nullptr;
-  }
-  return &*it;
-}
-
-void DropEnded() {
-  AudioState& s = State();
-  for (size_t i = s.playbacks.size(); i-- > 0;) {
-    if (s.device->HasEnded(s.playbacks[i].handle)) Drop(s.playbacks.begin() + static_cast<long>(i));
-  }
+  auto it = FindPlayback(handle);
+  return it == s.playbacks.end() ? nullptr : &*it;
 }
 
 // The playback that gives way to a new one of `priority`: the lowest-priority one, the oldest
@@ -92,6 +90,19 @@ std::vector<Playback>::iterator Victim(int priority) {
   return lowest;
 }
 
+// Moves the playback on by `seconds` of the frame clock; true when a non-looping one reached
+// its end. A wrap keeps the overshoot and puts the device's voice at the same place, so
+// whatever the device drifted from the clock in one pass is gone in the next.
+bool StepPosition(Playback& p, double seconds) {
+  if (p.paused) return false;
+  p.position += p.pitch * seconds;
+  if (p.position < p.length) return false;
+  if (!p.loop || p.length <= 0) return true;
+  p.position = std::fmod(p.position, p.length);
+  State().device->SetPosition(p.handle, p.position);
+  return false;
+}
+
 void StepFade(Playback& p, double ms) {
   if (p.fade_ms <= 0) return;
   p.fade_elapsed_ms += ms;
@@ -109,6 +120,7 @@ void StepFade(Playback& p, double ms) {
 bool Audio_Init(AudioBackend preferred) {
   Audio_Shutdown();
   AudioState& s = State();
+  s.told_no_voice = false;
   bool ok = true;
   if (preferred == AudioBackend::OpenAL) {
     s.device = OpenAlDevice_Open();
@@ -141,9 +153,11 @@ const char* Audio_GetBackendName() {
 void Audio_Update(double seconds) {
   AudioState& s = State();
   if (!s.device || !Finite(seconds) || seconds <= 0) return;
-  s.device->Advance(seconds);
-  for (Playback& p : s.playbacks) StepFade(p, seconds * 1000.0);
-  DropEnded();
+  for (size_t i = s.playbacks.size(); i-- > 0;) {
+    Playback& p = s.playbacks[i];
+    StepFade(p, seconds * 1000.0);
+    if (StepPosition(p, seconds)) Drop(s.playbacks.begin() + static_cast<long>(i));
+  }
 }
 
 void Audio_SetMaxVoices(int count) {
@@ -161,34 +175,31 @@ int Audio_Play(int sound, int priority, bool loop) {
   AudioState& s = State();
   const Sound* data = Sound_Get(sound);
   if (!s.device || !data) return kAudioNoHandle;
-  DropEnded();
   if (static_cast<int>(s.playbacks.size()) >= s.max_voices) {
     auto victim = Victim(priority);
     if (victim == s.playbacks.end()) return kAudioNoHandle;
     Drop(victim);
   }
   const int handle = s.next_handle++;
-  if (!s.device->Start(handle, sound, *data, loop)) {
-    // The device ran out before our own bound did.
-    auto victim = Victim(priority);
-    if (victim == s.playbacks.end()) return kAudioNoHandle;
-    Drop(victim);
-    if (!s.device->Start(handle, sound, *data, loop)) return kAudioNoHandle;
+  // A device that ran out before our own bound did renders nothing for this playback, and the
+  // game sees it play all the same: which playbacks exist is decided here, never by a device.
+  if (!s.device->Start(handle, sound, *data, loop) && !s.told_no_voice) {
+    s.told_no_voice = true;
+    Debug_Log("The sound device has no voice left; some sounds play silent.");
   }
   Playback p;
   p.handle = handle;
   p.sound = sound;
   p.priority = priority;
   p.loop = loop;
+  p.length = data->Length();
   s.playbacks.push_back(p);
   return handle;
 }
 
 bool Audio_Stop(int handle) {
   if (!Live(handle)) return false;
-  AudioState& s = State();
-  Drop(std::find_if(s.playbacks.begin(), s.playbacks.end(),
-                    [handle](const Playback& p) { return p.handle == handle; }));
+  Drop(FindPlayback(handle));
   return true;
 }
 
@@ -198,7 +209,7 @@ int Audio_StopSound(int sound) {
   int stopped = 0;
   for (size_t i = s.playbacks.size(); i-- > 0;) {
     if (s.playbacks[i].sound != sound) continue;
-    if (!s.device->HasEnded(s.playbacks[i].handle)) ++stopped;
+    ++stopped;
     Drop(s.playbacks.begin() + static_cast<long>(i));
   }
   return stopped;
@@ -224,6 +235,8 @@ bool Audio_Resume(int handle) {
   if (!p || !p->paused) return false;
   p->paused = false;
   State().device->SetPaused(handle, false);
+  // Also brings back a voice that ran out while it was held.
+  State().device->SetPosition(handle, p->position);
   return true;
 }
 
@@ -236,7 +249,6 @@ bool Audio_IsPlaying(int handle_or_sound) {
   if (handle_or_sound >= kAudioFirstHandle) return Live(handle_or_sound) != nullptr;
   AudioState& s = State();
   if (!s.device) return false;
-  DropEnded();
   return std::any_of(s.playbacks.begin(), s.playbacks.end(),
                      [handle_or_sound](const Playback& p) { return p.sound == handle_or_sound; });
 }
@@ -276,19 +288,19 @@ double Audio_GetGain(int handle) {
 }
 
 double Audio_GetPosition(int handle) {
-  if (!Live(handle)) return -1.0;
-  return State().device->GetPosition(handle);
+  const Playback* p = Live(handle);
+  return p ? p->position : -1.0;
 }
 
 bool Audio_SetPosition(int handle, double seconds) {
-  const Playback* p = Live(handle);
+  Playback* p = Live(handle);
   if (!p || !Finite(seconds)) return false;
-  const double length = Sound_GetLength(p->sound);
   double target = std::max(seconds, 0.0);
-  if (target >= length) {
-    if (!p->loop) return Audio_Stop(handle);
-    target = std::fmod(target, length);
+  if (target >= p->length) {
+    if (!p->loop || p->length <= 0) return Audio_Stop(handle);
+    target = std::fmod(target, p->length);
   }
+  p->position = target;
   State().device->SetPosition(handle, target);
   return true;
 }

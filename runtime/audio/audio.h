@@ -1,7 +1,10 @@
 #pragma once
 // The audio service: playbacks of loaded sounds with loop, priority, pitch, gain fades and a
-// track position. One backend runs at a time; the null backend does everything but make noise
-// and its clock moves only with Audio_Update, so it behaves the same on every machine.
+// track position. Everything this interface answers follows one clock, the frames handed to
+// Audio_Update: a playback's position moves by pitch times each frame's length, and it ends,
+// wraps and fades on that clock alone. So the game takes the same path whichever backend runs
+// and however fast it renders; the backend (OpenAL, or the null one that makes no noise) only
+// renders what the clock says, and is never asked what it played.
 
 #include "runtime/audio/sound.h"
 
@@ -23,8 +26,9 @@ void Audio_Shutdown();
 // "openal", "null", or "none" before Audio_Init.
 const char* Audio_GetBackendName();
 
-// Once per game frame with the frame's length: moves fades on, ends finished playbacks, and
-// is the only clock of the null backend.
+// Once per game frame with the frame's length: moves positions and fades on, wraps looping
+// playbacks and ends finished ones. Nothing else moves them; a zero, negative or non-finite
+// length is ignored.
 void Audio_Update(double seconds);
 
 // How many playbacks may sound at once; when all are taken, a new playback replaces the

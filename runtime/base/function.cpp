@@ -1,13 +1,14 @@
 #include "runtime/base/function.h"
 
 #include <string>
-#include <unordered_map>
+
+#include "runtime/base/name_map.h"
 
 namespace rt {
 namespace {
 
-std::unordered_map<std::string, GameFunction>& Table() {
-  static std::unordered_map<std::string, GameFunction> table;
+NameMap<GameFunction>& Table() {
+  static NameMap<GameFunction> table;
   return table;
 }
 
@@ -15,11 +16,11 @@ std::unordered_map<std::string, GameFunction>& Table() {
 
 void Function_Register(std::string_view name, GameFunction fn) { Table()[std::string(name)] = fn; }
 
-bool Function_Exists(std::string_view name) { return Table().count(std::string(name)) > 0; }
+bool Function_Exists(std::string_view name) { return Table().contains(name); }
 
 bool Function_Call(std::string_view name, std::span<const Value> args, Value* result) {
   if (args.size() > static_cast<size_t>(kFunctionMaxArgs)) return false;
-  auto found = Table().find(std::string(name));
+  auto found = Table().find(name);
   if (found == Table().end() || !found->second) return false;
   Value out = found->second(args);
   if (result) *result = std::move(out);

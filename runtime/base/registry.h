@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "runtime/base/name_map.h"
 
 namespace rt {
 
@@ -15,7 +16,7 @@ class Registry {
  public:
   // Adds `item` under `name`, or replaces the item already there (keeping its number).
   int Add(std::string_view name, std::unique_ptr<T> item) {
-    auto found = by_name_.find(std::string(name));
+    auto found = by_name_.find(name);
     if (found != by_name_.end()) {
       items_[found->second] = std::move(item);
       return found->second;
@@ -29,13 +30,11 @@ class Registry {
 
   // -1 when no item has that name.
   int Find(std::string_view name) const {
-    auto found = by_name_.find(std::string(name));
+    auto found = by_name_.find(name);
     return found == by_name_.end() ? -1 : found->second;
   }
 
-  T* Get(int id) const {
-    return Valid(id) ? items_[static_cast<size_t>(id)].get() : nullptr;
-  }
+  T* Get(int id) const { return Valid(id) ? items_[static_cast<size_t>(id)].get() : nullptr; }
   T* Get(std::string_view name) const { return Get(Find(name)); }
 
   bool Valid(int id) const {
@@ -43,7 +42,8 @@ class Registry {
   }
   const std::string& Name(int id) const {
     static const std::string kNone;
-    return id >= 0 && id < static_cast<int>(names_.size()) ? names_[static_cast<size_t>(id)] : kNone;
+    return id >= 0 && id < static_cast<int>(names_.size()) ? names_[static_cast<size_t>(id)]
+                                                           : kNone;
   }
   int Count() const { return static_cast<int>(items_.size()); }
 
@@ -61,7 +61,7 @@ class Registry {
  private:
   std::vector<std::unique_ptr<T>> items_;
   std::vector<std::string> names_;
-  std::unordered_map<std::string, int> by_name_;
+  NameMap<int> by_name_;
 };
 
 }  // namespace rt

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "runtime/graphics/sprite.h"
+#include "runtime/collision/shape_cache.h"
 #include "runtime/objects/instance.h"
 
 namespace rt {
 namespace {
+
+// Far above the rounding error of coordinates in a room, far below a pixel. Two boxes whose
+// bounds are this far apart are apart by at least 0.7 of it on one of their own axes.
+constexpr double kBoundsSlack = 1e-6;
 
 double Dot(double ax, double ay, double bx, double by) { return ax * bx + ay * by; }
 
@@ -24,10 +27,15 @@ bool SeparatedOn(const Shape& a, const Shape& b, double ax, double ay) {
 
 }  // namespace
 
-double Shape::Left() const { return cx - Radius(*this, 1, 0); }
-double Shape::Right() const { return cx + Radius(*this, 1, 0); }
-double Shape::Top() const { return cy - Radius(*this, 0, 1); }
-double Shape::Bottom() const { return cy + Radius(*this, 0, 1); }
+void Shape::FitBounds() {
+  bx = Radius(*this, 1, 0);
+  by = Radius(*this, 0, 1);
+}
+
+double Shape::Left() const { return cx - bx; }
+double Shape::Right() const { return cx + bx; }
+double Shape::Top() const { return cy - by; }
+double Shape::Bottom() const { return cy + by; }
 
 bool Shape::Contains(double px, double py) const {
   const double du = Dot(px - cx, py - cy, ux, uy);
@@ -35,7 +43,15 @@ bool Shape::Contains(double px, double py) const {
   return du >= -hx && du < hx && dv >= -hy && dv < hy;
 }
 
+bool Shape::BoundsApart(double ocx, double ocy, double obx, double oby) const {
+  return std::abs(ocx - cx) > bx + obx + kBoundsSlack ||
+         std::abs(ocy - cy) > by + oby + kBoundsSlack;
+}
+
 bool Shape::Overlaps(const Shape& o) const {
+  // The exact test would find a separating axis for shapes whose bounds are apart, so the
+  // cheap test first never changes the answer.
+  if (BoundsApart(o.cx, o.cy, o.bx, o.by)) return false;
   return !SeparatedOn(*this, o, ux, uy) && !SeparatedOn(*this, o, vx, vy) &&
          !SeparatedOn(*this, o, o.ux, o.uy) && !SeparatedOn(*this, o, o.vx, o.vy);
 }
@@ -63,25 +79,10 @@ bool Shape::TouchesSegment(double x1, double y1, double x2, double y2) const {
 }
 
 bool Shape_OfInstanceAt(const Instance& inst, double x, double y, Shape* out) {
-  const Sprite* s = Sprite_Get(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
-  if (!s || inst.image_xscale == 0 || inst.image_yscale == 0) return false;
-  const double left = (s->bbox_left - s->xorigin) * inst.image_xscale;
-  const double right = (s->bbox_right + 1 - s->xorigin) * inst.image_xscale;
-  const double top = (s->bbox_top - s->yorigin) * inst.image_yscale;
-  const double bottom = (s->bbox_bottom + 1 - s->yorigin) * inst.image_yscale;
-  const double a = inst.image_angle * std::numbers::pi / 180.0;
-  const double c = std::cos(a), sn = std::sin(a);
-  // Counter-clockwise on screen with y pointing down.
-  out->ux = c;
-  out->uy = -sn;
-  out->vx = sn;
-  out->vy = c;
-  const double mx = (left + right) / 2, my = (top + bottom) / 2;
-  out->cx = x + mx * out->ux + my * out->vx;
-  out->cy = y + mx * out->uy + my * out->vy;
-  out->hx = std::abs(right - left) / 2;
-  out->hy = std::abs(bottom - top) / 2;
-  return out->hx > 0 && out->hy > 0;
+  const LocalShape* local = ShapeCache_Get(inst);
+  if (!local) return false;
+  *out = local->CentredAt(local->CentreX(x), local->CentreY(y));
+  return true;
 }
 
 bool Shape_OfInstance(const Instance& inst, Shape* out) {
@@ -94,6 +95,7 @@ Shape Shape_Rectangle(double x1, double y1, double x2, double y2) {
   s.cy = (y1 + y2) / 2;
   s.hx = std::abs(x2 - x1) / 2;
   s.hy = std::abs(y2 - y1) / 2;
+  s.FitBounds();
   return s;
 }
 

@@ -17,4 +17,13 @@ bool Global_Exists(std::string_view name);
 bool Global_Get(std::string_view name, double* out);
 bool Global_Set(std::string_view name, double value);
 
+// A name's place in the table, for a writer that runs every frame (a tween): found once, it
+// stays valid for the whole run. Unregistering the name empties it and registering the name
+// again fills it. nullptr for a name never registered.
+struct GlobalSlot;
+const GlobalSlot* Global_FindSlot(std::string_view name);
+// Through a slot; false when it is null or its name is not registered now.
+bool Global_Get(const GlobalSlot* slot, double* out);
+bool Global_Set(const GlobalSlot* slot, double value);
+
 }  // namespace rt

@@ -16,14 +16,13 @@
 // A type with a static `DeclareFields(rt::FieldList<T>&)` makes those fields reachable by name.
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
+#include "runtime/base/name_map.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
 
@@ -49,14 +48,6 @@ constexpr int kNoType = -1;
 constexpr int kMaxTypeId = kFirstInstanceId - 1;
 
 using InstanceFactory = std::unique_ptr<Instance> (*)();
-
-// Lets a map keyed by std::string be searched with a string_view without building a string.
-struct NameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-template <typename V>
-using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
 
 struct ObjectType {
   int id = kNoType;

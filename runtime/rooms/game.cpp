@@ -1,6 +1,7 @@
 #include "runtime/rooms/game.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -34,14 +35,23 @@ void ForEachInstance(Handler handler) {
   for (Instance* inst : Instances(kAllInstances)) handler(inst);
 }
 
+// Every running alarm counts down first, then the ones that reached 0 fire in index order.
+// An alarm that a handler sets therefore starts counting in the next frame, whatever its
+// index, and an alarm a handler restarts before it fired waits for its new count.
 void RunAlarms(Instance* inst) {
+  std::array<bool, kAlarmCount> due{};
+  bool any = false;
   for (int i = 0; i < kAlarmCount; ++i) {
     int& alarm = inst->alarm[static_cast<size_t>(i)];
-    if (alarm > 0 && --alarm == 0) {
-      alarm = -1;
-      inst->OnAlarm(i);
-      if (!inst->alive()) return;
-    }
+    if (alarm > 0 && --alarm == 0) due[static_cast<size_t>(i)] = any = true;
+  }
+  if (!any) return;
+  for (int i = 0; i < kAlarmCount; ++i) {
+    int& alarm = inst->alarm[static_cast<size_t>(i)];
+    if (!due[static_cast<size_t>(i)] || alarm != 0) continue;
+    alarm = -1;
+    inst->OnAlarm(i);
+    if (!inst->alive()) return;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "core/assets.h"
@@ -123,17 +124,24 @@ TEST(AssetLoader, ThePixelSpriteIsOneWhitePixelAtTheTopLeft) {
   EXPECT_TRUE(rt::Sprite_IsPixelOpaque(rt::Sprite_Find("spr_pixel"), 0, 0, 0));
 }
 
+struct BrokenCase {
+  const char* name;
+  const char* manifest;  // nullptr: no manifest file at all
+};
+// Named in test output instead of as raw pointers.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 // A scratch assets folder holding one manifest text and the shipped pixel picture.
-class BrokenManifest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+class BrokenManifest : public ::testing::TestWithParam<BrokenCase> {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
            ("hm_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            GetParam().first);
+            GetParam().name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "sprites");
     std::filesystem::copy_file("assets/sprites/spr_pixel.png", dir_ / "sprites" / "spr_pixel.png");
-    if (GetParam().second) std::ofstream(dir_ / "manifest.json") << GetParam().second;
+    if (GetParam().manifest) std::ofstream(dir_ / "manifest.json") << GetParam().manifest;
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path dir_;
@@ -152,24 +160,23 @@ const char* const kGoodEntry =
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenManifest,
     ::testing::Values(
-        std::make_pair("missing", nullptr), std::make_pair("not_json", "{\"assets\": [ oops"),
-        std::make_pair("no_list", "{\"format\": 1}"),
-        std::make_pair("list_is_text", "{\"assets\": \"x\"}"),
-        std::make_pair("top_is_array", "[1, 2]"),
-        std::make_pair("entry_without_file",
-                       "{\"assets\": [{\"name\": \"spr_scratch_a\", \"kind\": \"sprite\"}]}"),
-        std::make_pair("missing_file",
-                       "{\"assets\": [{\"name\": \"spr_scratch_b\", \"kind\": \"sprite\", "
-                       "\"file\": \"sprites/none.png\"}]}"),
-        std::make_pair("unknown_kind",
-                       "{\"assets\": [{\"name\": \"x\", \"kind\": \"shader\", \"file\": "
-                       "\"sprites/spr_pixel.png\"}]}"),
-        std::make_pair("bad_box",
-                       "{\"assets\": [{\"name\": \"spr_scratch_c\", \"kind\": "
-                       "\"sprite\", \"file\": \"sprites/spr_pixel.png\", \"bbox\": "
-                       "[0, \"a\", 0, 0]}]}"),
-        std::make_pair("entry_is_number", "{\"assets\": [7]}")),
-    [](const auto& info) { return std::string(info.param.first); });
+        BrokenCase{"missing", nullptr}, BrokenCase{"not_json", "{\"assets\": [ oops"},
+        BrokenCase{"no_list", "{\"format\": 1}"}, BrokenCase{"list_is_text", "{\"assets\": \"x\"}"},
+        BrokenCase{"top_is_array", "[1, 2]"},
+        BrokenCase{"entry_without_file",
+                   "{\"assets\": [{\"name\": \"spr_scratch_a\", \"kind\": \"sprite\"}]}"},
+        BrokenCase{"missing_file",
+                   "{\"assets\": [{\"name\": \"spr_scratch_b\", \"kind\": \"sprite\", "
+                   "\"file\": \"sprites/none.png\"}]}"},
+        BrokenCase{"unknown_kind",
+                   "{\"assets\": [{\"name\": \"x\", \"kind\": \"shader\", \"file\": "
+                   "\"sprites/spr_pixel.png\"}]}"},
+        BrokenCase{"bad_box",
+                   "{\"assets\": [{\"name\": \"spr_scratch_c\", \"kind\": "
+                   "\"sprite\", \"file\": \"sprites/spr_pixel.png\", \"bbox\": "
+                   "[0, \"a\", 0, 0]}]}"},
+        BrokenCase{"entry_is_number", "{\"assets\": [7]}"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AssetLoader, BrokenEntriesDoNotStopTheOthers) {
   const auto dir = std::filesystem::temp_directory_path() / "hm_assets_mixed";

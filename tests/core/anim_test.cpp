@@ -306,5 +306,23 @@ TEST_F(AnimTest, GlobalsAndSpeedSignRule) {
   EXPECT_EQ(Anim_GetSpeed(thing_->id(), ""), 0);  // the getter needs the exact name
 }
 
+// The tween finds the global once; it writes nothing while the name is unregistered and into
+// the new storage once the name is registered again.
+TEST_F(AnimTest, GlobalTweenWritesWhileItsGlobalIsRegistered) {
+  double first = 0, second = 0;
+  rt::Global_Register("test_glow", &first);
+  ASSERT_EQ(Anim_Create(rt::kGlobalScope, "test_glow", TWEEN_LINEAR, 0, 0, 10, 10).size(), 1u);
+  Anim_Step();
+  EXPECT_EQ(first, 1);
+  rt::Global_Unregister("test_glow");
+  Anim_Step();
+  EXPECT_EQ(first, 1);
+  rt::Global_Register("test_glow", &second);
+  Anim_Step();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 3);
+  rt::Global_Unregister("test_glow");
+}
+
 }  // namespace
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/world_modules.h"
 #include "runtime/base/debug.h"
 #include "runtime/data/text_file.h"
 #include "runtime/data/value_map.h"
@@ -21,6 +22,10 @@ class FlagTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     Flag_Init();
+  }
+  void TearDown() override {
+    World_SetStartingFightObject(-1);
+    CoreTest::TearDown();
   }
   static std::string ReadFile(const std::string& path) {
     return rt::File_ReadText(path).value_or("<missing>");
@@ -49,7 +54,7 @@ TEST_F(FlagTest, NewGameDefaults) {
       {FLAG_STATIC, STATIC_ARMOR, -1.0},
       {FLAG_STATIC, STATIC_ITEM_0, -1.0},
       {FLAG_STATIC, STATIC_ITEM_7, -1.0},
-      // No aim object type is declared in these tests.
+      // No aim object type is handed over in these tests.
       {FLAG_STATIC, STATIC_FIGHT_OBJECT, -1.0},
       {FLAG_TEMP, TEMP_RETURN_ROOM, -1.0},
       {FLAG_TEMP, TEMP_WARP_LANDMARK, -4.0},
@@ -65,14 +70,13 @@ TEST_F(FlagTest, NewGameDefaults) {
   }
 }
 
-struct knife : rt::Instance {
-  RT_OBJECT_TYPE_NAMED(knife, rt::Instance, 301, "battle_menu_fight_knife");
-};
-
-TEST_F(FlagTest, FightObjectIsTheKnifeTypeOnceDeclared) {
-  ASSERT_TRUE(rt::ObjectType_Declare<knife>());
+TEST_F(FlagTest, FightObjectIsTheTypeTheBattleLayerHandsOver) {
+  World_SetStartingFightObject(301);
   Flag_Init();
   EXPECT_EQ(Flag_GetNumber(FLAG_STATIC, STATIC_FIGHT_OBJECT), 301);
+  World_SetStartingFightObject(-1);
+  Flag_Init();
+  EXPECT_EQ(Flag_GetNumber(FLAG_STATIC, STATIC_FIGHT_OBJECT), -1);
 }
 
 TEST_F(FlagTest, CustomWritesDefaultsWithoutClearing) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/battle_port.h"
 #include "core/flag.h"
 #include "runtime/base/debug.h"
 #include "tests/runtime/objects/test_world.h"
@@ -192,14 +193,28 @@ TEST_F(PlayerTest, RoomNameIsDashesForNoRoomOnly) {
   EXPECT_EQ(Player_GetRoomName(3), "");
 }
 
-// A stand-in for the battle controller: the type name and bonus fields the real one has.
-struct battle : rt::Instance {
-  RT_OBJECT_TYPE(battle, rt::Instance, 900);
-  double _player_temp_atk = 0, _player_temp_def = 0, _player_temp_spd = 0, _player_temp_inv = 0;
-  static void DeclareFields(rt::FieldList<battle>& f) {
-    RT_FIELDS(f, _player_temp_atk, _player_temp_def, _player_temp_spd, _player_temp_inv);
-  }
+// A stand-in for the battle controller, handed over through the battle port as the battle
+// layer does.
+struct test_battle : rt::Instance {
+  RT_OBJECT_TYPE(test_battle, rt::Instance, 900);
+  double atk = 0, def = 0, spd = 0, inv = 0;
 };
+
+double ReadTestBonus(const rt::Instance& controller, BattleBonus stat) {
+  const auto* b = rt::Instance_Cast<test_battle>(&controller);
+  if (!b) return 0;
+  switch (stat) {
+    case BattleBonus::kAtk:
+      return b->atk;
+    case BattleBonus::kDef:
+      return b->def;
+    case BattleBonus::kSpd:
+      return b->spd;
+    case BattleBonus::kInv:
+      return b->inv;
+  }
+  return 0;
+}
 
 class PlayerBattleTest : public rt::testing::RuntimeTest {
  protected:
@@ -208,6 +223,7 @@ class PlayerBattleTest : public rt::testing::RuntimeTest {
     Flag_Init();
   }
   void TearDown() override {
+    Battle_SetPort({});
     Flag_Uninit();
     RuntimeTest::TearDown();
   }
@@ -217,18 +233,18 @@ TEST_F(PlayerBattleTest, TotalsAddTheRunningBattlesBonusOnly) {
   Player_SetAtk(22);
   Player_SetAtkItem(3);
   Player_SetDef(2);
-  EXPECT_FALSE(Player_IsInBattle());  // no such type yet
-  ASSERT_TRUE(rt::ObjectType_Declare<battle>());
+  ASSERT_TRUE(rt::ObjectType_Declare<test_battle>());
   LaunchRoom();
-  EXPECT_FALSE(Player_IsInBattle());
+  auto* b = rt::Instance_Create<test_battle>(0, 0);
+  ASSERT_NE(b, nullptr);
+  b->atk = 160;
+  EXPECT_FALSE(Player_IsInBattle()) << "no battle layer has filled the port";
   EXPECT_EQ(Player_GetAtkTotal(), 25);
 
-  auto* b = rt::Instance_Create<battle>(0, 0, 900);
-  ASSERT_NE(b, nullptr);
-  b->_player_temp_atk = 160;
-  b->_player_temp_def = 5;
-  b->_player_temp_spd = 1;
-  b->_player_temp_inv = 10;
+  Battle_SetPort({test_battle::kType, &ReadTestBonus});
+  b->def = 5;
+  b->spd = 1;
+  b->inv = 10;
   EXPECT_TRUE(Player_IsInBattle());
   EXPECT_EQ(Player_GetAtkTotal(), 185);
   EXPECT_EQ(Player_GetDefTotal(), 7);
@@ -238,6 +254,18 @@ TEST_F(PlayerBattleTest, TotalsAddTheRunningBattlesBonusOnly) {
   rt::Instance_Destroy(b);
   EXPECT_FALSE(Player_IsInBattle());
   EXPECT_EQ(Player_GetAtkTotal(), 25);
+}
+
+TEST_F(PlayerBattleTest, PortWithoutABonusReaderGivesNoBonus) {
+  Battle_SetPort({test_battle::kType, nullptr});
+  EXPECT_FALSE(Player_IsInBattle()) << "the controller type is not declared yet";
+  ASSERT_TRUE(rt::ObjectType_Declare<test_battle>());
+  LaunchRoom();
+  auto* b = rt::Instance_Create<test_battle>(0, 0);
+  ASSERT_NE(b, nullptr);
+  b->spd = 4;
+  EXPECT_TRUE(Player_IsInBattle());
+  EXPECT_EQ(Player_GetSpdTotal(), 2);
 }
 
 class PlayerSaveTest : public PlayerTest {

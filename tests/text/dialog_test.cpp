@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_port.h"
 #include "core/input.h"
 #include "runtime/graphics/sprite.h"
 #include "tests/text/text_screen_fixture.h"
+#include "text/character_port.h"
 #include "text/lang.h"
 #include "text/object_ids.h"
 #include "text/text_module.h"
@@ -21,18 +23,29 @@
 namespace hm::testing {
 namespace {
 
-// Stand-ins for the overworld's player character and the battle controller, found by name.
+// Stand-ins for the overworld's player character and the battle controller, handed over
+// through the character and battle ports as those layers do when they register.
 constexpr int kTestPlayerType = 9930;
 constexpr int kTestBattleType = 9931;
 struct test_player : rt::Instance {
-  RT_OBJECT_TYPE_NAMED(test_player, rt::Instance, kTestPlayerType, "char_player");
+  RT_OBJECT_TYPE(test_player, rt::Instance, kTestPlayerType);
   bool _moveable_dialog = true;
-  static void DeclareFields(rt::FieldList<test_player>& f) { RT_FIELDS(f, _moveable_dialog); }
   void OnDraw() override {}
 };
 struct test_battle : rt::Instance {
-  RT_OBJECT_TYPE_NAMED(test_battle, rt::Instance, kTestBattleType, "battle");
+  RT_OBJECT_TYPE(test_battle, rt::Instance, kTestBattleType);
 };
+
+CharacterPort TestPlayerPort() {
+  CharacterPort port;
+  port.player = []() -> rt::Instance* { return rt::Instance_First(kTestPlayerType); };
+  port.set_player_dialog_lock = [](bool moveable) {
+    if (auto* p = rt::Instance_Cast<test_player>(rt::Instance_First(kTestPlayerType))) {
+      p->_moveable_dialog = moveable;
+    }
+  };
+  return port;
+}
 
 constexpr int kPlayerHeight = 30;
 
@@ -43,8 +56,14 @@ class DialogTest : public CoreTest {
     Text_Register();
     Typer_Register();
     Dialog_Register();
+    CharacterPort_Set(TestPlayerPort());
     Launch();
     rt::Game_Frame();  // into the logo room, so nothing made now is swept away
+  }
+  void TearDown() override {
+    CharacterPort_Set({});
+    Battle_SetPort({});
+    CoreTest::TearDown();
   }
 
   static ui_dialog* Box() { return static_cast<ui_dialog*>(rt::Instance_First(OBJ_UI_DIALOG)); }
@@ -171,6 +190,7 @@ TEST_F(DialogTest, EmptyQueueBoxDestroysItselfInItsFirstStep) {
 
 TEST_F(DialogTest, NoBoxInBattle) {
   rt::ObjectType_Declare<test_battle>();
+  Battle_SetPort({kTestBattleType, nullptr});
   rt::Instance_Create(0, 0, kTestBattleType);
   Dialog_Add("* Read by the battle.");
   EXPECT_FALSE(Dialog_Start());

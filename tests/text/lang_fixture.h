@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "runtime/base/debug.h"
@@ -14,6 +15,20 @@
 #include "text/lang.h"
 
 namespace hm::testing {
+
+// A shipped pack as a test parameter: its index in "locale/list.txt" and the name its cases
+// carry in the test list.
+struct ShippedPack {
+  int index;
+  const char* name;
+};
+inline void PrintTo(const ShippedPack& pack, std::ostream* os) { *os << pack.name; }
+inline auto ShippedPacks() {
+  return ::testing::Values(ShippedPack{0, "English"}, ShippedPack{1, "Russian"});
+}
+inline std::string ShippedPackName(const ::testing::TestParamInfo<ShippedPack>& info) {
+  return info.param.name;
+}
 
 inline void WriteFile(const std::string& path, const std::string& text) {
   const auto parent = std::filesystem::path(path).parent_path();

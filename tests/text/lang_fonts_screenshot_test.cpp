@@ -17,7 +17,8 @@
 namespace hm::testing {
 namespace {
 
-class PackFontsScreenshotTest : public LangTest, public ::testing::WithParamInterface<int> {};
+class PackFontsScreenshotTest : public LangTest,
+                                public ::testing::WithParamInterface<ShippedPack> {};
 
 // The pack's fonts: those the typer strings name, then those looked up by their own key.
 std::vector<std::string> PackFontKeys() {
@@ -31,8 +32,8 @@ std::vector<std::string> PackFontKeys() {
 
 TEST_P(PackFontsScreenshotTest, EveryFontDrawsLatinAndCyrillicCrisply) {
   ASSERT_TRUE(Lang_LoadList());
-  ASSERT_TRUE(Lang_LoadString(GetParam()));
-  ASSERT_TRUE(Lang_LoadFont(GetParam()));
+  ASSERT_TRUE(Lang_LoadString(GetParam().index));
+  ASSERT_TRUE(Lang_LoadFont(GetParam().index));
   const std::vector<std::string> keys = PackFontKeys();
   ASSERT_FALSE(keys.empty());
 
@@ -66,7 +67,8 @@ TEST_P(PackFontsScreenshotTest, EveryFontDrawsLatinAndCyrillicCrisply) {
 
   const auto dir = std::filesystem::temp_directory_path() / "hm_text_tests";
   std::filesystem::create_directories(dir);
-  const std::string shot = (dir / ("pack_fonts_" + Lang_GetName(GetParam()) + ".png")).string();
+  const std::string shot =
+      (dir / ("pack_fonts_" + Lang_GetName(GetParam().index) + ".png")).string();
   ASSERT_TRUE(rt::Graphics_SaveScreenshot(shot));
 
   std::set<int> colors;
@@ -87,7 +89,8 @@ TEST_P(PackFontsScreenshotTest, EveryFontDrawsLatinAndCyrillicCrisply) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, PackFontsScreenshotTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, PackFontsScreenshotTest, ShippedPacks(),
+                         ShippedPackName);
 
 }  // namespace
 }  // namespace hm::testing

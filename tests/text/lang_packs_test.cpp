@@ -13,15 +13,15 @@
 namespace hm::testing {
 namespace {
 
-class ShippedPackTest : public LangTest, public ::testing::WithParamInterface<int> {
+class ShippedPackTest : public LangTest, public ::testing::WithParamInterface<ShippedPack> {
  protected:
   void SetUp() override {
     LangTest::SetUp();
     ASSERT_TRUE(Lang_LoadList());
     ASSERT_EQ(Lang_GetNumber(), 2);
-    ASSERT_TRUE(Lang_LoadString(GetParam()));
-    ASSERT_TRUE(Lang_LoadSprite(GetParam()));
-    ASSERT_TRUE(Lang_LoadFont(GetParam()));
+    ASSERT_TRUE(Lang_LoadString(GetParam().index));
+    ASSERT_TRUE(Lang_LoadSprite(GetParam().index));
+    ASSERT_TRUE(Lang_LoadFont(GetParam().index));
   }
 };
 
@@ -133,11 +133,11 @@ TEST_P(ShippedPackTest, StringsAreWellFormedAndDrawableInThePackFonts) {
 }
 
 TEST_P(ShippedPackTest, InfoNamesThePack) {
-  EXPECT_FALSE(Lang_GetInfo(GetParam(), "name").empty());
-  EXPECT_FALSE(Lang_GetInfo(GetParam(), "name_native").empty());
+  EXPECT_FALSE(Lang_GetInfo(GetParam().index, "name").empty());
+  EXPECT_FALSE(Lang_GetInfo(GetParam().index, "name_native").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, ShippedPackTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EnglishAndRussian, ShippedPackTest, ShippedPacks(), ShippedPackName);
 
 // The logo screen's way of switching language: the Russian pack over the English one keeps
 // English strings but takes the Russian sprites and fonts.

@@ -1,8 +1,10 @@
 #pragma once
 // A drawn game with the text layer registered, the world launched into the logo room and the
-// English pack's strings and fonts loaded: what the dialog and caption tests stand on.
+// English pack's strings and fonts loaded (once per test program, see shared_pack_fixture.h):
+// what the dialog and caption tests stand on.
 
 #include "tests/core/screen_fixture.h"
+#include "tests/text/shared_pack_fixture.h"
 #include "text/lang.h"
 #include "text/text_module.h"
 
@@ -14,9 +16,12 @@ class TextScreenTest : public ScreenTest {
     ScreenTest::SetUp();
     Text_Register();
     LaunchToLogo();
-    ASSERT_TRUE(Lang_LoadList());
-    ASSERT_TRUE(Lang_LoadString(0));
-    ASSERT_TRUE(Lang_LoadFont(0));
+    ASSERT_TRUE(SharedEnglishPack::Take(PackParts::kStringsAndFonts));
+  }
+  // The pack is parked before the world's end could free it.
+  void TearDown() override {
+    SharedEnglishPack::Park();
+    ScreenTest::TearDown();
   }
 };
 

@@ -2,6 +2,7 @@
 // unterminated-command warning and refused values.
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "core/flag.h"
@@ -35,10 +36,15 @@ TEST_F(TyperCommandTest, ShadowTakesOnlyABoolean) {
   EXPECT_FALSE(letters[1]->shadow);
 }
 
+// Parameterised cases carry a name for the test list instead of their raw bytes.
+constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+
 struct PresetCase {
+  const char* name;
   const char* commands;
   Colors text, shadow;
 };
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
 
 class ColorPreset : public TyperCommandTest, public ::testing::WithParamInterface<PresetCase> {};
 
@@ -59,14 +65,17 @@ constexpr Colors kAllWhite{kWhite, kWhite, kWhite, kWhite};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorPreset,
-    ::testing::Values(PresetCase{"{color `yellow`}", kYellowText, kYellowShadow},
-                      PresetCase{"{color `red`}", kRedText, kRedShadow},
-                      // Any name outside the list is the white preset.
-                      PresetCase{"{color `red`}{color `blue`}", kAllWhite, kWhiteShadow},
-                      // Black and the greys change nothing; a number is no name.
-                      PresetCase{"{color `yellow`}{color `black`}", kYellowText, kYellowShadow},
-                      PresetCase{"{color `red`}{color `gray_dark`}", kRedText, kRedShadow},
-                      PresetCase{"{color `red`}{color 255}", kRedText, kRedShadow}));
+    ::testing::Values(
+        PresetCase{"Yellow", "{color `yellow`}", kYellowText, kYellowShadow},
+        PresetCase{"Red", "{color `red`}", kRedText, kRedShadow},
+        // Any name outside the list is the white preset.
+        PresetCase{"UnknownNameIsWhite", "{color `red`}{color `blue`}", kAllWhite, kWhiteShadow},
+        // Black and the greys change nothing; a number is no name.
+        PresetCase{"BlackKeepsThePreset", "{color `yellow`}{color `black`}", kYellowText,
+                   kYellowShadow},
+        PresetCase{"GreyKeepsThePreset", "{color `red`}{color `gray_dark`}", kRedText, kRedShadow},
+        PresetCase{"NumberIsNoName", "{color `red`}{color 255}", kRedText, kRedShadow}),
+    kCaseName);
 
 TEST_F(TyperCommandTest, ColorLayersTakeOneOrFourColours) {
   struct Case {
@@ -114,45 +123,55 @@ TEST_F(TyperCommandTest, OnlyEffectZeroShakes) {
 }
 
 struct ShownCase {
+  const char* name;
   const char* text;
   const char* shown;
 };
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
 class ShownText : public TyperCommandTest, public ::testing::WithParamInterface<ShownCase> {};
 
 TEST_P(ShownText, TypesThese) { EXPECT_EQ(Shown(*Run(GetParam().text)), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(Macros, ShownText,
-                         ::testing::Values(ShownCase{"{define `N` 5}{insert N}", "5"},
-                                           ShownCase{"{define `N` 2.5}{insert N}", "2.50"},
-                                           ShownCase{"{define `S` `a b`}{insert S}", "ab"},
-                                           ShownCase{"{define `N` 5}{undefine `N`}{insert N}", "0"},
-                                           ShownCase{"{insert `{color \\`red\\`}x`}", "x"},
-                                           ShownCase{"{define `C` `{insert 7}`}{insert C}!", "7!"},
-                                           ShownCase{"{define `B` true}{insert B}", "0"},
-                                           ShownCase{"{insert DIR.LEFT}", "180"}));
+INSTANTIATE_TEST_SUITE_P(
+    Macros, ShownText,
+    ::testing::Values(ShownCase{"DefinedNumber", "{define `N` 5}{insert N}", "5"},
+                      ShownCase{"FractionWithTwoDecimals", "{define `N` 2.5}{insert N}", "2.50"},
+                      ShownCase{"StringWithASpace", "{define `S` `a b`}{insert S}", "ab"},
+                      ShownCase{"UndefinedIsZero", "{define `N` 5}{undefine `N`}{insert N}", "0"},
+                      ShownCase{"InsertedCommandsRun", "{insert `{color \\`red\\`}x`}", "x"},
+                      ShownCase{"MacroHoldingAnInsert", "{define `C` `{insert 7}`}{insert C}!",
+                                "7!"},
+                      ShownCase{"BooleanIsZero", "{define `B` true}{insert B}", "0"},
+                      ShownCase{"ConstantByName", "{insert DIR.LEFT}", "180"}),
+    kCaseName);
 
-INSTANTIATE_TEST_SUITE_P(If, ShownText,
-                         ::testing::Values(ShownCase{"{if 1 `==` 1 `T` `else` `E`}", "T"},
-                                           ShownCase{"{if 1 `==` 2 `T` `else` `E`}", "E"},
-                                           ShownCase{"{if 1 `==` 2 `T`}", ""},
-                                           ShownCase{"{if 1 `==` 2 `T` `otherwise` `E`}", ""},
-                                           ShownCase{"{if 1 `==` `1` `T` `else` `E`}", ""},
-                                           ShownCase{"{if 1 `~` 1 `T` `else` `E`}", ""},
-                                           ShownCase{"{if 1 `==` 1 `T` `else`}", ""},
-                                           ShownCase{"{if true `==` 1 `T`}", "T"},
-                                           ShownCase{"{if `abc` `<` `abd` 1}", "1"},
-                                           ShownCase{"{if 3 `>=` 3 `{insert 4}`}", "4"},
-                                           ShownCase{"{if 3 `!=` 3 `T` `else` 9}", "9"}));
+INSTANTIATE_TEST_SUITE_P(
+    If, ShownText,
+    ::testing::Values(ShownCase{"EqualTakesThen", "{if 1 `==` 1 `T` `else` `E`}", "T"},
+                      ShownCase{"UnequalTakesElse", "{if 1 `==` 2 `T` `else` `E`}", "E"},
+                      ShownCase{"UnequalWithoutElseShowsNothing", "{if 1 `==` 2 `T`}", ""},
+                      ShownCase{"MisspelledElseIsRefused", "{if 1 `==` 2 `T` `otherwise` `E`}", ""},
+                      ShownCase{"NumberAgainstStringIsRefused", "{if 1 `==` `1` `T` `else` `E`}",
+                                ""},
+                      ShownCase{"UnknownOperatorIsRefused", "{if 1 `~` 1 `T` `else` `E`}", ""},
+                      ShownCase{"ElseWithoutValueIsRefused", "{if 1 `==` 1 `T` `else`}", ""},
+                      ShownCase{"TrueEqualsOne", "{if true `==` 1 `T`}", "T"},
+                      ShownCase{"StringsCompareInOrder", "{if `abc` `<` `abd` 1}", "1"},
+                      ShownCase{"ThenRunsCommands", "{if 3 `>=` 3 `{insert 4}`}", "4"},
+                      ShownCase{"ElseTakesANumber", "{if 3 `!=` 3 `T` `else` 9}", "9"}),
+    kCaseName);
 
-INSTANTIATE_TEST_SUITE_P(Grammar, ShownText,
-                         ::testing::Values(ShownCase{"\\{speed 2\\}", "{speed2}"},
-                                           ShownCase{"a\\\\b\\&", "a\\b&"},
-                                           ShownCase{"{define `Q` `\\``}{insert Q}", "`"},
-                                           ShownCase{"{define `Q` `x`yz}{insert Q}", "x"},
-                                           ShownCase{"{define `K` `a}b`}{insert K}", "a}b"},
-                                           ShownCase{"{GAMEOVER_FADE}ok", "ok"},
-                                           ShownCase{"{insert nonsense}", "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ShownText,
+    ::testing::Values(ShownCase{"EscapedBraces", "\\{speed 2\\}", "{speed2}"},
+                      ShownCase{"EscapedBackslashAndAmpersand", "a\\\\b\\&", "a\\b&"},
+                      ShownCase{"EscapedBacktickInAString", "{define `Q` `\\``}{insert Q}", "`"},
+                      ShownCase{"TextAfterAStringIsDropped", "{define `Q` `x`yz}{insert Q}", "x"},
+                      ShownCase{"BraceInsideAString", "{define `K` `a}b`}{insert K}", "a}b"},
+                      ShownCase{"UnknownCommandIsSkipped", "{GAMEOVER_FADE}ok", "ok"},
+                      ShownCase{"UnknownMacroIsZero", "{insert nonsense}", "0"}),
+    kCaseName);
 
 // Spaces make no letter, so the inserted string's space shows in the pen: the second letter
 // sits one space further on.

@@ -1,6 +1,7 @@
 #pragma once
 // Typer tests: a clean runtime with the core and the typer registered, the headless renderer,
-// the null audio backend, the game's assets and the English pack loaded, and an empty room.
+// the null audio backend, the game's assets and the English pack loaded (once per test program,
+// see shared_pack_fixture.h), and an empty room.
 // Buttons are pressed through input overrides for exactly one frame.
 
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "runtime/graphics/text.h"
 #include "runtime/platform/graphics_renderer.h"
 #include "tests/core/core_fixture.h"
+#include "tests/text/shared_pack_fixture.h"
 #include "text/lang.h"
 #include "text/text_single.h"
 #include "text/text_typer.h"
@@ -35,18 +37,14 @@ class TyperTest : public CoreTest {
     ASSERT_TRUE(loaded);
     Input_Init();
     Flag_Init();
-    Lang_Init();
-    ASSERT_TRUE(Lang_LoadList());
-    ASSERT_TRUE(Lang_LoadString(0));
-    ASSERT_TRUE(Lang_LoadSprite(0));
-    ASSERT_TRUE(Lang_LoadFont(0));
+    ASSERT_TRUE(SharedEnglishPack::Take(PackParts::kEverything));
     Typer_Register();
     LaunchRoom({}, kTestRoom);
   }
   void TearDown() override {
+    SharedEnglishPack::Park();
     rt::Renderer_Set(nullptr);
     CoreTest::TearDown();
-    Lang_Uninit();
     rt::Audio_Shutdown();
     rt::Graphics_Quit();
   }

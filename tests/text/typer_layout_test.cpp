@@ -1,11 +1,13 @@
 // Where letters go: pen advance and line breaks from the pack's font settings, the extent,
-// clearing, a moved typer's letters, and faces shifting the typer.
+// clearing, a moved typer's letters, faces shifting the typer, and the boss's pose.
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/text/typer_fixture.h"
+#include "text/character_port.h"
+#include "text/face.h"
 #include "text/object_ids.h"
 
 namespace hm::testing {
@@ -142,36 +144,25 @@ TEST_F(TyperLayoutTest, OverridesAreForcedIntoEveryLetterEachFrame) {
   }
 }
 
-// A face stand-in under the face type number, with the fields the typer drives.
-struct test_face : rt::Instance {
-  RT_OBJECT_TYPE_NAMED(test_face, rt::Instance, OBJ_FACE, "face");
-  double face_id = -1, emotion = 0;
-  bool gui = false, talking = false;
-  static void DeclareFields(rt::FieldList<test_face>& f) {
-    RT_FIELDS(f, face_id, emotion, gui, talking);
-  }
-  void OnDraw() override {}
-};
-
 TEST_F(TyperLayoutTest, FaceShiftsTheTyperAndItsLettersAndTalksWhileTyping) {
-  rt::ObjectType_Declare<test_face>();
+  rt::ObjectType_Declare<face>();
   text_typer* t = Make("{scale 2}{gui true}ab{face 0}{face_emotion 3}cd{pause}{face -1}e", 100, 50);
   Frames(2);
   ASSERT_EQ(Letters(*t).size(), 2u);
   Frame();
   EXPECT_DOUBLE_EQ(t->x, 100 + 58 * 2);
   EXPECT_DOUBLE_EQ(Letters(*t)[0]->x, 100 + 58 * 2);
-  auto* face = rt::Instance_Find<test_face>(t->_face);
-  ASSERT_NE(face, nullptr);
-  EXPECT_DOUBLE_EQ(face->x, t->x - 35 * 2);
-  EXPECT_DOUBLE_EQ(face->y, t->y + 25 * 2);
-  EXPECT_DOUBLE_EQ(face->emotion, 3);
-  EXPECT_TRUE(face->gui);
-  EXPECT_TRUE(face->talking);
+  auto* portrait = rt::Instance_Find<face>(t->_face);
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_DOUBLE_EQ(portrait->x, t->x - 35 * 2);
+  EXPECT_DOUBLE_EQ(portrait->y, t->y + 25 * 2);
+  EXPECT_EQ(portrait->emotion, 3);
+  EXPECT_TRUE(portrait->gui);
+  EXPECT_TRUE(portrait->talking);
   Frames(3);
   EXPECT_TRUE(t->_paused);
-  EXPECT_FALSE(face->talking) << "a paused typer does not talk";
-  const int face_id = face->id();
+  EXPECT_FALSE(portrait->talking) << "a paused typer does not talk";
+  const int face_id = portrait->id();
   Frame({INPUT_CONFIRM});
   EXPECT_EQ(rt::Instance_Find(face_id), nullptr);
   EXPECT_DOUBLE_EQ(t->x, 100);
@@ -184,20 +175,13 @@ TEST_F(TyperLayoutTest, FaceCommandsDoNothingWithoutAFaceType) {
   EXPECT_EQ(t->_face, rt::kNoInstance);
 }
 
-// The boss stand-in: only its pose field matters here.
-struct test_boss : rt::Instance {
-  RT_OBJECT_TYPE_NAMED(test_boss, rt::Instance, 9951, "battle_enemy_simple");
-  int murrikpose = 0;
-  static void DeclareFields(rt::FieldList<test_boss>& f) { RT_FIELDS(f, murrikpose); }
-  void OnDraw() override {}
-};
-
-TEST_F(TyperLayoutTest, MurrikSetsThePoseOfTheBossOfTheCurrentVariant) {
-  Run("{murrik 2}");  // no boss: nothing happens
-  rt::ObjectType_Declare<test_boss>();
-  auto* boss = static_cast<test_boss*>(rt::Instance_Create(0, 0, 9951));
+TEST_F(TyperLayoutTest, MurrikSetsThePoseThroughTheBossPort) {
+  Run("{murrik 2}");  // no boss layer: nothing happens
+  static double pose = 0;
+  BossPosePort_Set([](double p) { pose = p; });
   Run("{murrik 4}");
-  EXPECT_EQ(boss->murrikpose, 4);
+  BossPosePort_Set(nullptr);
+  EXPECT_EQ(pose, 4);
 }
 
 }  // namespace

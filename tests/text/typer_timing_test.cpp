@@ -1,5 +1,6 @@
 // When letters appear: speed, sleeps, free characters, pauses, skipping and instant text.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@ class TyperTimingTest : public TyperTest {
 };
 
 struct TimingCase {
+  const char* name;
   const char* text;
   std::vector<int> frames;
 };
+// Named in test output instead of as raw bytes.
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class TypingTiming : public TyperTimingTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -37,16 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TypingTiming,
     ::testing::Values(
         // Speed 0 places a letter every frame, speed S every S + 1 frames.
-        TimingCase{"abc", {1, 2, 3}}, TimingCase{"{speed 2}abc", {1, 4, 7}},
+        TimingCase{"SpeedZeroEveryFrame", "abc", {1, 2, 3}},
+        TimingCase{"SpeedTwoEveryThirdFrame", "{speed 2}abc", {1, 4, 7}},
         // Two frames of delay, the frame that reads the sleep, ten of sleep: 14 apart.
-        TimingCase{"{speed 2}a{sleep 10}b", {1, 15}},
+        TimingCase{"SleepAfterTheDelay", "{speed 2}a{sleep 10}b", {1, 15}},
         // Spaces, line breaks and commands take no frame of their own.
-        TimingCase{"a b", {1, 2}}, TimingCase{"a&&b", {1, 2}},
-        TimingCase{"a\xE3\x80\x80{color `red`}b", {1, 2}},
+        TimingCase{"SpaceTakesNoFrame", "a b", {1, 2}},
+        TimingCase{"LineBreaksTakeNoFrame", "a&&b", {1, 2}},
+        TimingCase{"WideSpaceAndCommandTakeNoFrame", "a\xE3\x80\x80{color `red`}b", {1, 2}},
         // Without space skipping a space is typed like a letter (it makes no letter).
-        TimingCase{"{skip_space false}a b", {1, 3}},
+        TimingCase{"SpaceTypedWithoutSkipping", "{skip_space false}a b", {1, 3}},
         // An escaped character is one letter.
-        TimingCase{"\\{\\&", {1, 2}}));
+        TimingCase{"EscapedCharactersAreLetters", "\\{\\&", {1, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TyperTimingTest, ConfirmWhileTypingDoesNothing) {
   text_typer* t = Make("{speed 3}abcdef");

@@ -1,5 +1,5 @@
 #pragma once
-// The silent backend: keeps each voice's track position from pitch and the frame clock.
+// The silent backend: accepts every voice and renders none.
 
 #include <memory>
 

@@ -17,8 +17,13 @@ struct OpenAlVoice {
   ALuint source = 0;
   int sample_rate = 1;
   int64_t frames = 0;
+  bool paused = false;
 };
 
+// Renders what the service's frame clock says. The source plays on in real time between frames,
+// so it may run a little ahead or behind; it is put back on the clock at every seek, loop
+// wrap and resume, and a source that ran out early is started again when it is moved.
+//
 // Sounds are uploaded whole, once, on their first play. Music of a few minutes is some tens of
 // megabytes, which this game can afford; in return seeks and loop-point jumps are exact to the
 // sample and immediate, and no streaming queue has to be refilled between frames.
@@ -68,8 +73,13 @@ class OpenAlDevice final : public AudioDevice {
   }
 
   void SetPaused(int handle, bool paused) override {
-    if (const OpenAlVoice* v = Find(handle)) {
-      paused ? alSourcePause(v->source) : alSourcePlay(v->source);
+    OpenAlVoice* v = Find(handle);
+    if (!v) return;
+    v->paused = paused;
+    if (paused) {
+      alSourcePause(v->source);
+    } else if (State(*v) == AL_PAUSED) {
+      alSourcePlay(v->source);
     }
   }
   void SetPitch(int handle, double pitch) override {
@@ -79,29 +89,16 @@ class OpenAlDevice final : public AudioDevice {
     if (const OpenAlVoice* v = Find(handle)) alSourcef(v->source, AL_GAIN, ToFloat(gain));
   }
 
-  double GetPosition(int handle) const override {
-    const OpenAlVoice* v = Find(handle);
-    if (!v) return 0.0;
-    ALint frame = 0;
-    alGetSourcei(v->source, AL_SAMPLE_OFFSET, &frame);
-    return static_cast<double>(frame) / v->sample_rate;
-  }
   void SetPosition(int handle, double seconds) override {
     const OpenAlVoice* v = Find(handle);
     if (!v) return;
     const int64_t frame = std::llround(seconds * v->sample_rate);
     const int64_t last = v->frames > 0 ? v->frames - 1 : 0;
+    // Started first, then moved, so the seek lands on a running source whatever state the
+    // voice was in.
+    if (!v->paused && State(*v) != AL_PLAYING) alSourcePlay(v->source);
     alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame < last ? frame : last));
   }
-  bool HasEnded(int handle) const override {
-    const OpenAlVoice* v = Find(handle);
-    if (!v) return true;
-    ALint state = AL_STOPPED;
-    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    return state == AL_STOPPED;
-  }
-
-  void Advance(double) override {}
 
   void ForgetSound(int sound_id) override {
     auto it = buffers_.find(sound_id);
@@ -113,9 +110,14 @@ class OpenAlDevice final : public AudioDevice {
  private:
   static float ToFloat(double v) { return static_cast<float>(v); }
 
-  const OpenAlVoice* Find(int handle) const {
+  OpenAlVoice* Find(int handle) {
     auto it = voices_.find(handle);
     return it == voices_.end() ? nullptr : &it->second;
+  }
+  static ALint State(const OpenAlVoice& v) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+    return state;
   }
 
   ALuint BufferFor(int sound_id, const Sound& sound) {

@@ -14,7 +14,23 @@ void SetTarget(SDL_Texture* texture, const Transform& transform) {
   Context& c = Ctx();
   c.target = texture ? texture : c.window_image;
   c.transform = transform;
-  if (c.renderer) SDL_SetRenderTarget(c.renderer, c.target);
+}
+
+void BindTarget() { BindTexture(Ctx().target); }
+
+void BindTexture(SDL_Texture* texture) {
+  Context& c = Ctx();
+  if (!c.renderer || c.bound == texture) return;
+  SDL_SetRenderTarget(c.renderer, texture);
+  c.bound = texture;
+  ++c.target_changes;
+}
+
+void DestroyTexture(SDL_Texture* texture) {
+  Context& c = Ctx();
+  if (!texture || !c.renderer) return;
+  if (c.bound == texture) BindTexture(nullptr);
+  SDL_DestroyTexture(texture);
 }
 
 void WindowPixelSize(int* w, int* h) {
@@ -39,11 +55,9 @@ SDL_Texture* CreateTargetTexture(int w, int h) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   // A new target holds undefined pixels; surfaces start transparent.
-  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
-  SDL_SetRenderTarget(c.renderer, t);
+  BindTexture(t);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 0);
   SDL_RenderClear(c.renderer);
-  SDL_SetRenderTarget(c.renderer, previous);
   return t;
 }
 

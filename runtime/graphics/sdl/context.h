@@ -37,9 +37,14 @@ struct Context {
   int window_image_h = 0;
   SDL_Surface* shown = nullptr;  // headless: the image as of the last Graphics_EndDraw
 
-  SDL_Texture* target = nullptr;
+  SDL_Texture* target = nullptr;  // where drawing goes
   Transform transform;
   std::vector<TargetEntry> target_stack;
+  // What the renderer draws into now (nullptr: its default) and how often that has changed.
+  // It follows `target` only when something is drawn, so a run of draws that each select a
+  // surface and reset afterwards stays on one render target.
+  SDL_Texture* bound = nullptr;
+  unsigned target_changes = 0;
 
   double view_x = 0, view_y = 0, view_w = kFrameWidth, view_h = kFrameHeight, view_angle = 0;
   bool auto_present = true;
@@ -63,8 +68,18 @@ extern unsigned g_render_generation;
 // True when drawing is possible.
 inline bool Ready() { return Ctx().renderer != nullptr; }
 
-// Makes `texture` (nullptr: the window image) the target with the given transform.
+// Makes `texture` (nullptr: the window image) the target with the given transform. The
+// renderer is pointed at it by the next draw, not here.
 void SetTarget(SDL_Texture* texture, const Transform& transform);
+// Every draw and clear calls this first: points the renderer at the current target, unless
+// it already is.
+void BindTarget();
+// Points the renderer at `texture` (nullptr: its default, the window) to read, clear or
+// present it; the next draw goes back to the current target.
+void BindTexture(SDL_Texture* texture);
+// Destroys a texture made with the renderer; the renderer stops drawing into it first, and
+// the context forgets it, so a later texture at the same address is not taken for bound.
+void DestroyTexture(SDL_Texture* texture);
 
 // The window size in pixels for presentation and post-draw arithmetic.
 void WindowPixelSize(int* w, int* h);

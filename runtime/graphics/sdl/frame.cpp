@@ -16,7 +16,9 @@ namespace {
 
 using sdl::Ctx;
 
+// Fills the current target.
 void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  sdl::BindTarget();
   SDL_SetRenderDrawColor(Ctx().renderer, r, g, b, a);
   SDL_RenderClear(Ctx().renderer);
 }
@@ -26,7 +28,7 @@ void EnsureWindowImage() {
   int w, h;
   sdl::WindowPixelSize(&w, &h);
   if (c.window_image && w == c.window_image_w && h == c.window_image_h) return;
-  if (c.window_image) SDL_DestroyTexture(c.window_image);
+  sdl::DestroyTexture(c.window_image);
   c.window_image = sdl::CreateTargetTexture(w, h);
   c.window_image_w = c.window_image ? w : 0;
   c.window_image_h = c.window_image ? h : 0;
@@ -62,12 +64,9 @@ bool ReadWindowImage(SDL_Surface** out) {
                                           SDL_PIXELFORMAT_RGBA32);
     if (!*out) return false;
   }
-  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
-  SDL_SetRenderTarget(c.renderer, c.window_image);
-  const int rc = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, (*out)->pixels,
-                                      (*out)->pitch);
-  SDL_SetRenderTarget(c.renderer, previous);
-  return rc == 0;
+  sdl::BindTexture(c.window_image);
+  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, (*out)->pixels,
+                              (*out)->pitch) == 0;
 }
 
 Rgba PixelOf(const SDL_Surface* s, int x, int y) {
@@ -120,11 +119,11 @@ void Graphics_EndDraw() {
     ReadWindowImage(&c.shown);
     return;
   }
-  SDL_SetRenderTarget(c.renderer, nullptr);
-  Clear(0, 0, 0, 255);
+  sdl::BindTexture(nullptr);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
   if (c.window_image) SDL_RenderCopy(c.renderer, c.window_image, nullptr, nullptr);
   SDL_RenderPresent(c.renderer);
-  SDL_SetRenderTarget(c.renderer, c.window_image);
 }
 
 void Graphics_SetView(double x, double y, double w, double h, double angle) {

@@ -86,6 +86,7 @@ Quad Quad::Rect(double x, double y, double w, double h, const Transform& place) 
 
 void DrawQuad(SDL_Texture* texture, const Quad& quad, const TexRect& uv, const SDL_Color col[4]) {
   if (!Ready()) return;
+  BindTarget();
   Point p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(quad.x[i], quad.y[i]);
   const bool flat =
@@ -126,6 +127,7 @@ void DrawQuad(SDL_Texture* texture, const Quad& quad, const TexRect& uv, const S
 
 void FillQuadGradient(const Quad& quad, const SDL_Color col[4]) {
   if (!Ready()) return;
+  BindTarget();
   SDL_Vertex v[5];
   double cx = 0, cy = 0;
   int sum[4] = {0, 0, 0, 0};
@@ -148,6 +150,7 @@ void FillQuadGradient(const Quad& quad, const SDL_Color col[4]) {
 
 void FillFan(double cx, double cy, const std::vector<double>& rim_xy, SDL_Color color) {
   if (!Ready()) return;
+  BindTarget();
   static std::vector<SDL_Vertex> v;
   static std::vector<int> idx;
   v.clear();

@@ -33,7 +33,7 @@ SurfaceRec* Find(int id) {
 }
 
 void Destroy(SurfaceRec& rec) {
-  if (rec.texture && sdl::Ready()) SDL_DestroyTexture(rec.texture);
+  if (rec.texture && sdl::Ready()) sdl::DestroyTexture(rec.texture);
   rec.texture = nullptr;
 }
 
@@ -101,12 +101,9 @@ void ClearTargetStack() {
 bool ReadTexture(SDL_Texture* texture, int w, int h, Uint32* out) {
   Context& c = Ctx();
   if (!texture || !c.renderer) return false;
-  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
-  SDL_SetRenderTarget(c.renderer, texture);
+  BindTexture(texture);
   const SDL_Rect all = {0, 0, w, h};
-  const int rc = SDL_RenderReadPixels(c.renderer, &all, SDL_PIXELFORMAT_ARGB8888, out, w * 4);
-  SDL_SetRenderTarget(c.renderer, previous);
-  return rc == 0;
+  return SDL_RenderReadPixels(c.renderer, &all, SDL_PIXELFORMAT_ARGB8888, out, w * 4) == 0;
 }
 
 }  // namespace sdl
@@ -159,6 +156,7 @@ void Surface_ResetTarget() {
 
 void Surface_Clear(int color, double alpha) {
   if (!sdl::Ready()) return;
+  sdl::BindTarget();
   const SDL_Color c = sdl::MakeColor(color, alpha);
   SDL_SetRenderDrawColor(sdl::Ctx().renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(sdl::Ctx().renderer);
@@ -167,13 +165,10 @@ void Surface_Clear(int color, double alpha) {
 Rgba Surface_GetPixel(int surface, int x, int y) {
   SurfaceRec* rec = Find(surface);
   if (!rec || x < 0 || y < 0 || x >= rec->w || y >= rec->h) return {};
-  sdl::Context& c = sdl::Ctx();
-  SDL_Texture* previous = SDL_GetRenderTarget(c.renderer);
-  SDL_SetRenderTarget(c.renderer, rec->texture);
+  sdl::BindTexture(rec->texture);
   const SDL_Rect one = {x, y, 1, 1};
   Uint8 p[4] = {0, 0, 0, 0};
-  SDL_RenderReadPixels(c.renderer, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
-  SDL_SetRenderTarget(c.renderer, previous);
+  SDL_RenderReadPixels(sdl::Ctx().renderer, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -199,11 +194,11 @@ void Surface_LoseAll() {
   for (SurfaceRec& rec : Table()) Destroy(rec);
   sdl::FreeShaderTextures();
   sdl::Context& c = sdl::Ctx();
-  if (c.window_image && sdl::Ready()) SDL_DestroyTexture(c.window_image);
+  if (c.window_image && sdl::Ready()) sdl::DestroyTexture(c.window_image);
   c.window_image = nullptr;
   c.window_image_w = c.window_image_h = 0;
   c.target = nullptr;
-  if (c.renderer) SDL_SetRenderTarget(c.renderer, nullptr);
+  sdl::BindTexture(nullptr);
 }
 
 }  // namespace rt

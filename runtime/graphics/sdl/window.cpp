@@ -127,7 +127,7 @@ void Graphics_Quit() {
   sdl::FreeAllSurfaces();
   if (c.renderer) {
     // The software renderer leaks its hold on a target that is still set when it goes.
-    SDL_SetRenderTarget(c.renderer, nullptr);
+    sdl::BindTexture(nullptr);
     // Destroying the renderer frees every texture made with it.
     SDL_DestroyRenderer(c.renderer);
   }

@@ -1,53 +1,9 @@
 // Collision shapes follow the instance's scale and rotation.
 
-#include "runtime/collision/collision.h"
-
-#include "runtime/collision/shape.h"
-#include "runtime/graphics/sprite.h"
-#include "tests/runtime/objects/test_world.h"
+#include "tests/runtime/collision/collision_fixture.h"
 
 namespace rt::testing {
 namespace {
-
-constexpr int kBox = 30, kBullet = 31, kBone = 32;
-class box : public Instance {
- public:
-  RT_OBJECT_TYPE(box, Instance, kBox);
-};
-class bullet : public Instance {
- public:
-  RT_OBJECT_TYPE(bullet, Instance, kBullet);
-};
-class bone : public bullet {
- public:
-  RT_OBJECT_TYPE(bone, bullet, kBone);
-};
-
-class CollisionTest : public RuntimeTest {
- protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    ObjectType_Declare<box>();
-    ObjectType_Declare<bullet>();
-    ObjectType_Declare<bone>();
-    // A 20 x 10 box with its origin in the middle of its left edge.
-    Sprite s = Sprite_MakeBox("spr_test_bar", 20, 10);
-    s.xorigin = 0;
-    s.yorigin = 5;
-    bar_ = Sprite_Add("spr_test_bar", s);
-    LaunchRoom();
-  }
-
-  Instance* Make(int type, double x, double y, double angle = 0, double xs = 1, double ys = 1) {
-    Instance* i = Instance_Create(x, y, type);
-    i->sprite_index = bar_;
-    i->image_angle = angle;
-    i->image_xscale = xs;
-    i->image_yscale = ys;
-    return i;
-  }
-  int bar_ = -1;
-};
 
 TEST_F(CollisionTest, PointsAgainstRotatedAndScaledBoxes) {
   struct Case {

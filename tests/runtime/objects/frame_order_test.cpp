@@ -42,6 +42,22 @@ class DepthProbe : public Instance {
   void OnDraw() override { g_log.push_back("d" + std::to_string(static_cast<int>(depth))); }
 };
 
+// Alarm 0 starts alarm 1 and alarm 2 starts alarm 0 again: a chain of timers, each of which
+// must wait its full count whatever its index.
+class AlarmChain : public Instance {
+ public:
+  RT_OBJECT_TYPE_NAMED(AlarmChain, Instance, 3, "alarm_chain");
+  std::vector<std::pair<int, int>> fired;  // (alarm, frame)
+  int frame = 0;
+  void OnBeginStep() override { ++frame; }
+  void OnAlarm(int i) override {
+    fired.emplace_back(i, frame);
+    if (i == 0) alarm[1] = 2;
+    if (i == 1) alarm[2] = 3;
+    if (i == 2 && frame < 10) alarm[0] = 1;
+  }
+};
+
 class FrameOrderTest : public RuntimeTest {
  protected:
   void SetUp() override {
@@ -49,6 +65,7 @@ class FrameOrderTest : public RuntimeTest {
     g_log.clear();
     ObjectType_Declare<Recorder>();
     ObjectType_Declare<DepthProbe>();
+    ObjectType_Declare<AlarmChain>();
   }
 };
 
@@ -109,6 +126,15 @@ TEST_F(FrameOrderTest, AlarmCountsDownAndFiresOnce) {
   }
   EXPECT_EQ(fired_at, 3);
   EXPECT_EQ(Instance_First(1)->alarm[0], -1);
+}
+
+TEST_F(FrameOrderTest, AnAlarmSetByAnotherWaitsItsWholeCount) {
+  LaunchRoom({{3, 0, 0}});
+  auto* chain = Instance_Find<AlarmChain>(Instance_First(3)->id());
+  chain->alarm[0] = 1;
+  RunFrames(12);
+  EXPECT_EQ(chain->fired,
+            (std::vector<std::pair<int, int>>{{0, 1}, {1, 3}, {2, 6}, {0, 7}, {1, 9}, {2, 12}}));
 }
 
 }  // namespace

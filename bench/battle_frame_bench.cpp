@@ -1,0 +1,130 @@
+// A battle frame of the whole game, logic and drawing, on the headless renderer: the world,
+// the controller, the board with its surface, the red soul and N simple inside bullets that
+// turn every frame, test their overlap with the soul and draw into the board. The world draws
+// every second frame, so one iteration is two frames, one of them drawn.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "battle/battle_board.h"
+#include "battle/battle_bullet.h"
+#include "battle/battle_enemy.h"
+#include "battle/battle_events.h"
+#include "battle/battle_module.h"
+#include "battle/battle_soul.h"
+#include "battle/battle_state.h"
+#include "battle/battle_turn_info.h"
+#include "battle/encounter.h"
+#include "core/assets.h"
+#include "core/core.h"
+#include "core/flag.h"
+#include "core/input.h"
+#include "core/room_ids.h"
+#include "runtime/audio/audio.h"
+#include "runtime/base/debug.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/objects/instances.h"
+#include "runtime/platform/graphics_renderer.h"
+#include "runtime/rooms/game.h"
+#include "runtime/rooms/room.h"
+#include "text/text_module.h"
+
+namespace hm {
+namespace {
+
+constexpr int kBenchEnemyType = 7301, kBenchTurnerType = 7302;
+
+// An enemy that answers no event, so the battle neither ends nor talks.
+class bench_quiet_enemy : public battle_enemy {
+ public:
+  RT_OBJECT_TYPE_NAMED(bench_quiet_enemy, battle_enemy, kBenchEnemyType, "bench_quiet_enemy");
+};
+
+// Turns every bullet by 2 degrees a frame, as the example turn does with its bullets.
+class bench_bullet_turner : public rt::Instance {
+ public:
+  RT_OBJECT_TYPE_NAMED(bench_bullet_turner, rt::Instance, kBenchTurnerType, "bench_bullet_turner");
+  void OnStep() override {
+    for (rt::Instance* bullet : rt::Instances(battle_bullet::kType)) bullet->image_angle += 2;
+  }
+};
+
+// The game registered and launched headless, in the turn state of a battle with no time limit.
+class BattleWorld {
+ public:
+  BattleWorld() {
+    rt::Debug_SetEcho(false);
+    rt::GraphicsConfig config;
+    config.headless = true;
+    rt::Graphics_Init(config);
+    rt::Renderer_Set(&renderer_);
+    rt::Audio_Init(rt::AudioBackend::Null);
+    rt::ObjectType_ClearAll();
+    rt::Room_ClearAll();
+    Assets_LoadAll();
+    Core_Register();
+    Text_Register();
+    Battle_Register();
+    rt::ObjectType_Declare<bench_quiet_enemy>();
+    rt::ObjectType_Declare<bench_bullet_turner>();
+    rt::Game_Launch(Core_FirstRoom());
+    for (int i = 0; i < 10 && rt::Room_Current() != ROOM_LOGO; ++i) rt::Game_Frame();
+    Encounter_Set(0, kBenchEnemyType, -1, -1, "* Bench.", -1, true);
+    rt::Room_Goto(ROOM_BATTLE);
+    rt::Game_Frame();
+    Battle_SetTurnTime(-1);
+    Battle_SetState(BATTLE_STATE_TURN);
+  }
+  ~BattleWorld() {
+    rt::Game_Shutdown();
+    Flag_Uninit();
+    Input_Uninit();
+    rt::Renderer_Set(nullptr);
+    rt::Audio_Shutdown();
+    rt::Graphics_Quit();
+    rt::Debug_SetEcho(true);
+  }
+  BattleWorld(const BattleWorld&) = delete;
+  BattleWorld& operator=(const BattleWorld&) = delete;
+
+  // Bullets on a grid over the board's inside, leaving the soul at the centre untouched.
+  static void AddBullets(int count) {
+    const battle_board* board = Battle_GetBoard();
+    const battle_soul* soul = Battle_GetSoul();
+    constexpr int kColumns = 30, kRows = 20;
+    const double x0 = board->x - board->left + 8, y0 = board->y - board->up + 8;
+    const double dx = (board->left + board->right - 16) / kColumns;
+    const double dy = (board->up + board->down - 16) / kRows;
+    int made = 0;
+    for (int cell = 0; cell < kColumns * kRows && made < count; ++cell) {
+      const double x = x0 + dx * (cell % kColumns), y = y0 + dy * (cell / kColumns);
+      if (std::abs(x - soul->x) < 24 && std::abs(y - soul->y) < 24) continue;
+      rt::Instance_Create(x, y, battle_bullet_simple_inside::kType)->image_angle = cell * 7;
+      ++made;
+    }
+    rt::Instance_Create(0, 0, kBenchTurnerType);
+  }
+
+ private:
+  rt::GraphicsRenderer renderer_;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+  BattleWorld world;
+  Battle_GetSoul()->x = 320;
+  Battle_GetSoul()->y = 320;
+  BattleWorld::AddBullets(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    rt::Game_Frame();
+    rt::Game_Frame();
+  }
+  benchmark::DoNotOptimize(rt::Instance_Count(battle_bullet::kType));
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.SetLabel("items are frames; every second one drawn");
+}
+// 0 bullets: the arena alone, for comparison.
+BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,28 @@
+#include "frontend/frontend_module.h"
+
+#include <algorithm>
+
+#include "core/room_ids.h"
+#include "frontend/logo.h"
+#include "frontend/object_ids.h"
+#include "runtime/objects/object_type.h"
+#include "runtime/rooms/room.h"
+
+namespace hm {
+namespace {
+
+bool RoomHolds(int room, int type) {
+  const rt::RoomDef* def = rt::Room_Get(room);
+  return def && std::any_of(def->instances.begin(), def->instances.end(),
+                            [type](const rt::RoomInstance& ri) { return ri.type == type; });
+}
+
+}  // namespace
+
+void Frontend_Register() {
+  if (!rt::ObjectType_Exists(OBJ_LOGO)) rt::ObjectType_Declare<logo>();
+  // The room's only instance; the logo draws in screen space, so its position does not matter.
+  if (!RoomHolds(ROOM_LOGO, OBJ_LOGO)) rt::Room_AddInstance(ROOM_LOGO, {OBJ_LOGO, 0, 0, 0});
+}
+
+}  // namespace hm

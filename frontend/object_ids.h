@@ -1,0 +1,9 @@
+#pragma once
+// Object type numbers of the front end (700-799). Saves and demos store them: never renumber
+// or reuse one, never use 0.
+
+namespace hm {
+
+constexpr int OBJ_LOGO = 700;
+
+}  // namespace hm
