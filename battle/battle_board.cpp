@@ -203,12 +203,12 @@ constexpr Extent kExtents[] = {{"up", &battle_board::up},
                                {"left", &battle_board::left},
                                {"right", &battle_board::right}};
 
-bool SetBoardSize(const rt::Value* targets, double time, int tween, int ease) {
+bool SetBoardSize(const BoardExtent* targets, double time, int tween, int ease) {
   battle_board* board = Battle_GetBoard();
   if (!board) return false;
   for (int i = 0; i < 4; ++i) {
-    if (!rt::Value_IsNumber(targets[i])) continue;
-    const double target = rt::Value_ToNumber(targets[i]);
+    if (!targets[i].value) continue;
+    const double target = *targets[i].value;
     double& field = board->*kExtents[i].field;
     if (time == 0) {
       field = target;
@@ -221,21 +221,21 @@ bool SetBoardSize(const rt::Value* targets, double time, int tween, int ease) {
 
 }  // namespace
 
-bool Battle_SetBoardSize(const rt::Value& up, const rt::Value& down, const rt::Value& left,
-                         const rt::Value& right, double time) {
-  const rt::Value targets[] = {up, down, left, right};
+bool Battle_SetBoardSize(BoardExtent up, BoardExtent down, BoardExtent left, BoardExtent right,
+                         double time) {
+  const BoardExtent targets[] = {up, down, left, right};
   return SetBoardSize(targets, time, TWEEN_LINEAR, EASE_IN);
 }
 
-bool Battle_SetBoardSizeBounce(const rt::Value& up, const rt::Value& down, const rt::Value& left,
-                               const rt::Value& right, double time) {
-  const rt::Value targets[] = {up, down, left, right};
+bool Battle_SetBoardSizeBounce(BoardExtent up, BoardExtent down, BoardExtent left,
+                               BoardExtent right, double time) {
+  const BoardExtent targets[] = {up, down, left, right};
   return SetBoardSize(targets, time, TWEEN_BOUNCE, EASE_OUT);
 }
 
-bool Battle_SetBoardSizeCubic(const rt::Value& up, const rt::Value& down, const rt::Value& left,
-                              const rt::Value& right, double time) {
-  const rt::Value targets[] = {up, down, left, right};
+bool Battle_SetBoardSizeCubic(BoardExtent up, BoardExtent down, BoardExtent left, BoardExtent right,
+                              double time) {
+  const BoardExtent targets[] = {up, down, left, right};
   const bool result = SetBoardSize(targets, time, TWEEN_CUBIC, EASE_OUT);
   rt::Debug_Log("Called an obsolete function: Battle_SetBoardSizeCubic.");
   return result;

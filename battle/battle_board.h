@@ -5,6 +5,9 @@
 // FIGHT bar) draws into its off-screen surface, which the board composites inside its
 // rectangle (or whole, while it is rotated).
 
+#include <optional>
+#include <string>
+
 #include "battle/block.h"
 #include "battle/object_ids.h"
 #include "runtime/base/value.h"
@@ -70,17 +73,32 @@ class battle_board : public rt::Instance {
 // The board of the running battle, or nullptr.
 battle_board* Battle_GetBoard();
 
-// Changes each extent given as a number (a non-number leaves it alone): at once when `time`
-// is 0, else by a linear tween over `time` frames. True.
-bool Battle_SetBoardSize(const rt::Value& up, const rt::Value& down, const rt::Value& left,
-                         const rt::Value& right, double time = 25);
+// One extent argument of Battle_SetBoardSize*: a number changes that extent; kKeepExtent, a
+// string or any other non-number leaves it alone.
+struct BoardExtent {
+  BoardExtent(double v) : value(v) {}  // NOLINT: implicit by design
+  BoardExtent(int v) : value(v) {}     // NOLINT
+  BoardExtent(std::nullopt_t) {}       // NOLINT
+  BoardExtent(const char*) {}          // NOLINT
+  BoardExtent(const std::string&) {}   // NOLINT
+  BoardExtent(const rt::Value& v)      // NOLINT
+      : value(rt::Value_IsNumber(v) ? std::optional<double>(rt::Value_ToNumber(v)) : std::nullopt) {
+  }
+  std::optional<double> value;
+};
+inline constexpr std::nullopt_t kKeepExtent = std::nullopt;
+
+// Changes each extent given as a number: at once when `time` is 0, else by a linear tween
+// over `time` frames. True; false without a board.
+bool Battle_SetBoardSize(BoardExtent up, BoardExtent down, BoardExtent left, BoardExtent right,
+                         double time = 25);
 // The same with TWEEN_BOUNCE / EASE_OUT.
-bool Battle_SetBoardSizeBounce(const rt::Value& up, const rt::Value& down, const rt::Value& left,
-                               const rt::Value& right, double time = 25);
+bool Battle_SetBoardSizeBounce(BoardExtent up, BoardExtent down, BoardExtent left,
+                               BoardExtent right, double time = 25);
 // The same with TWEEN_CUBIC / EASE_OUT, and the debug line
 // "Called an obsolete function: Battle_SetBoardSizeCubic.".
-bool Battle_SetBoardSizeCubic(const rt::Value& up, const rt::Value& down, const rt::Value& left,
-                              const rt::Value& right, double time = 25);
+bool Battle_SetBoardSizeCubic(BoardExtent up, BoardExtent down, BoardExtent left, BoardExtent right,
+                              double time = 25);
 // True while a tween runs on the board's up, down, left, right, x or y.
 bool Battle_IsBoardTransforming();
 // The board's surface (created on demand), or -1 without a board. Objects that

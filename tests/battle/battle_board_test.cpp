@@ -181,16 +181,20 @@ TEST_F(BoardTest, NoSurfaceWithoutABoard) {
 }
 
 TEST_F(BoardTest, SetSizeWithTimeZeroChangesOnlyTheNumbersAtOnce) {
-  EXPECT_TRUE(Battle_SetBoardSize(50.0, std::string(""), std::string(""), std::string(""), 0));
+  EXPECT_TRUE(Battle_SetBoardSize(50, "", std::string(""), rt::Value(std::string("")), 0));
   EXPECT_EQ(Board().up, 50);
   EXPECT_EQ(Board().down, 65);
   EXPECT_EQ(Board().left, 283);
   EXPECT_EQ(Board().right, 283);
   EXPECT_FALSE(Battle_IsBoardTransforming());
+  EXPECT_TRUE(Battle_SetBoardSize(kKeepExtent, std::nullopt, rt::Value(40.0), 30.5, 0));
+  EXPECT_EQ(Board().up, 50);
+  EXPECT_EQ(Board().down, 65);
+  EXPECT_EQ(Board().left, 40);
+  EXPECT_EQ(Board().right, 30.5);
 }
 
-using SetSize = bool (*)(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&,
-                         double);
+using SetSize = bool (*)(BoardExtent, BoardExtent, BoardExtent, BoardExtent, double);
 struct SizeCase {
   const char* name;
   SetSize set;
