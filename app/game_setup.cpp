@@ -8,12 +8,18 @@
 #include "core/assets.h"
 #include "core/core.h"
 #include "core/flag.h"
+#include "core/globals.h"
+#include "core/world_modules.h"
+#include "demo/demo_module.h"
 #include "frontend/frontend_module.h"
+#include "overworld/overworld_module.h"
+#include "player/player_module.h"
 #include "runtime/objects/instances.h"
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
 #include "text/text_module.h"
+#include "touch/touch_module.h"
 
 namespace hm {
 
@@ -21,12 +27,18 @@ void Game_Setup() {
   Assets_LoadAll();
   Core_Register();
   Text_Register();
+  Player_Register();
   Battle_Register();
   Frontend_Register();
+  Overworld_Register();
+  Demo_Register();
+  Touch_Register();
   rt::SmokeRoom_Register();
 }
 
 int Game_FirstRoom() { return Core_FirstRoom(); }
+
+bool Game_SetStartRoom(std::string_view name) { return World_SetStartRoom(rt::Room_Find(name)); }
 
 nlohmann::json Game_DumpJson() {
   nlohmann::json out;
@@ -38,6 +50,7 @@ nlohmann::json Game_DumpJson() {
   }
   out["instances"] = counts;
   out["flags"] = Flag_DumpJson();
+  out["globals"] = {{"vanilla", global::vanilla}, {"border", global::border}};
   if (const battle* controller = Battle_Get()) {
     out["battle"] = {{"state", controller->_state},
                      {"menu", controller->_menu},

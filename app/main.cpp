@@ -1,9 +1,28 @@
 // hollowmere: the game in a window.
+//
+//   hollowmere [--touch]     --touch shows the touch controls without a touch screen
+//              [--record-demo | --play-demo]   record the buttons into, or play, the demo file
+//              [--room NAME]   go to that room after start-up instead of room_logo
+
+#include <cstdio>
+#include <string_view>
 
 #include "app/game_setup.h"
+#include "demo/demo_launch.h"
 #include "runtime/platform/runner.h"
+#include "touch/touch_visibility.h"
 
-int main() {
+int main(int argc, char** argv) {
   hm::Game_Setup();
-  return rt::Runner_RunWindow(hm::Game_FirstRoom());
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--touch") hm::Touch_SetForced(true);
+    if (std::string_view(argv[i]) == "--record-demo") hm::DemoLaunch_Set(hm::DemoLaunch::kRecord);
+    if (std::string_view(argv[i]) == "--play-demo") hm::DemoLaunch_Set(hm::DemoLaunch::kPlay);
+    if (std::string_view(argv[i]) == "--room" && i + 1 < argc && !hm::Game_SetStartRoom(argv[++i])) {
+      std::fprintf(stderr, "no room is named %s\n", argv[i]);
+      return 2;
+    }
+  }
+  // A recording is saved to the demo file when the window closes.
+  return rt::Runner_RunWindow(hm::Game_FirstRoom(), {}, [] { hm::DemoLaunch_Finish(); });
 }

@@ -2,6 +2,7 @@
 // screenshots, and optionally dumps the final state as JSON.
 //
 //   hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] [--dump]
+//                  [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator]
 
 #include <cstdio>
 #include <iostream>
@@ -9,9 +10,12 @@
 
 #include "app/game_setup.h"
 #include "app/sim_options.h"
+#include "demo/demo_indicator.h"
+#include "demo/demo_launch.h"
 #include "runtime/base/debug.h"
 #include "runtime/data/text_file.h"
 #include "runtime/platform/runner.h"
+#include "touch/touch_visibility.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -36,7 +40,18 @@ int main(int argc, char** argv) {
     run.input = *script;
   }
   hm::Game_Setup();
+  if (!options->room.empty() && !hm::Game_SetStartRoom(options->room)) {
+    std::fprintf(stderr, "no room is named %s\n", options->room.c_str());
+    return 2;
+  }
+  hm::Touch_SetForced(options->touch);
+  hm::DemoLaunch_Set(options->record_demo ? hm::DemoLaunch::kRecord
+                     : options->play_demo ? hm::DemoLaunch::kPlay
+                                          : hm::DemoLaunch::kNone);
+  hm::Demo_SetIndicatorShown(!options->hide_demo_indicator);
   const bool ok = rt::Runner_RunHeadless(hm::Game_FirstRoom(), run);
+  // The run's end is the game's exit: a recording is saved, a playback stopped, before the dump.
+  hm::DemoLaunch_Finish();
   if (options->dump) std::cout << hm::Game_DumpJson().dump(2) << std::endl;
   rt::Runner_Shutdown();
   return ok ? 0 : 1;

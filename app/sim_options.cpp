@@ -22,6 +22,14 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
     const bool has_value = i + 1 < argc;
     if (arg == "--dump") {
       options.dump = true;
+    } else if (arg == "--touch") {
+      options.touch = true;
+    } else if (arg == "--record-demo") {
+      options.record_demo = true;
+    } else if (arg == "--play-demo") {
+      options.play_demo = true;
+    } else if (arg == "--hide-demo-indicator") {
+      options.hide_demo_indicator = true;
     } else if (arg == "--frames" && has_value) {
       has_frames = ParseNumber(argv[++i], &options.frames) && options.frames >= 0;
       if (!has_frames) {
@@ -37,6 +45,8 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
       options.seed = seed;
     } else if (arg == "--input" && has_value) {
       options.input_path = argv[++i];
+    } else if (arg == "--room" && has_value) {
+      options.room = argv[++i];
     } else if (arg == "--screenshot" && has_value) {
       const std::string_view value = argv[++i];
       const size_t colon = value.find(':');
@@ -54,6 +64,10 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
   }
   if (!has_frames) {
     *error = "--frames is required";
+    return std::nullopt;
+  }
+  if (options.record_demo && options.play_demo) {
+    *error = "--record-demo and --play-demo cannot be used together";
     return std::nullopt;
   }
   return options;

@@ -1,10 +1,16 @@
 #include "battle/battle_enemy_practice.h"
 
+#include <algorithm>
 #include <array>
 
+#include "battle/battle_damage.h"
+#include "battle/battle_death_particle.h"
 #include "battle/battle_dialog_enemy.h"
+#include "battle/battle_enemy_practice_sprite.h"
 #include "battle/battle_events.h"
 #include "battle/battle_menu.h"
+#include "battle/battle_menu_fight.h"
+#include "battle/battle_menu_fight_weapon.h"
 #include "battle/battle_state.h"
 #include "battle/battle_turn_info.h"
 #include "battle/battle_turn_simple.h"
@@ -31,6 +37,17 @@ constexpr Text kCheckText{
 constexpr Text kSpareableText{"* It looks ready to be spared.", "* Кажется, его можно пощадить."};
 constexpr Text kHitText{"* You hit the post. It rocks&  back and forth.",
                         "* Ты бьёшь столб. Он качается&  взад и вперёд."};
+// What it says before a turn when the weapon that just hit it is still in the air.
+struct WeaponLine {
+  FightWeapon weapon;
+  Text line;
+};
+constexpr std::array<WeaponLine, 4> kWeaponSpeech{{
+    {FightWeapon::kKnife, {"Splinters,&not blood.&Lucky me.", "Щепки,&а не кровь.&Повезло."}},
+    {FightWeapon::kNotebook, {"Taking notes&on me?", "Конспектируешь&меня?"}},
+    {FightWeapon::kShoes, {"Kicking a post.&Really?", "Пинать столб.&Серьёзно?"}},
+    {FightWeapon::kGlove, {"Gloves off,&I see.", "Перчатки&в ход, да?"}},
+}};
 constexpr std::array<Text, 3> kSpeech{{
     {"Ready when&you are.", "Я готов,&когда ты готов."},
     {"Mind the&edges.", "Следи за&краями."},
@@ -39,38 +56,22 @@ constexpr std::array<Text, 3> kSpeech{{
 
 const char* Pick(const Text& t, bool russian) { return russian ? t.russian : t.english; }
 
-constexpr double kHp = 12;
+constexpr double kHp = 300;
 constexpr double kAtk = 2;
 constexpr double kDef = 0;
-// FIGHT has no timing game yet: every hit takes this much.
-constexpr double kFightDamage = 4;
+// Without an aim object (the weapon flag names no aim type) every FIGHT takes this much.
+constexpr double kFightDamage = 100;
 constexpr int kWobbleFrames = 20;
 constexpr int kMercySpare = 0;
 constexpr int kActionCheck = 0;
 // The bubble's point, right of the post's head.
 constexpr double kBubbleOffsetX = 50;
 constexpr double kBubbleOffsetY = -120;
+// The damage number lands just above the post's head.
+constexpr double kDamageOffsetY = -190;
 
-constexpr int kWood = rt::Color_Make(150, 100, 55);
-constexpr int kWoodDark = rt::Color_Make(100, 65, 35);
-constexpr int kStraw = rt::Color_Make(222, 190, 110);
-constexpr int kTargetRed = rt::Color_Make(200, 40, 40);
-
-// The filled pixels from (x1, y1) to (x2, y2) in `color`.
-void Box(double x1, double y1, double x2, double y2, int color) {
-  rt::Draw_SetColor(color);
-  rt::Draw_Rectangle(x1, y1, x2, y2);
-}
-
-void Disk(double x, double y, double radius, int color) {
-  rt::Draw_SetColor(color);
-  rt::Draw_Circle(x, y, radius);
-}
-
-// Whether the weapon flag names no object type, so choosing FIGHT can bring up no timing bar.
-bool HasNoWeapon() {
-  return !rt::ObjectType_Exists(static_cast<int>(Flag_GetNumber(FLAG_STATIC, STATIC_FIGHT_OBJECT)));
-}
+// Whether choosing FIGHT brought up no timing bar, so the aim menu would wait for ever.
+bool HasNoAim() { return !rt::Instance_Exists(OBJ_BATTLE_MENU_FIGHT); }
 
 rt::Instance* FirstPracticePost() { return rt::Instance_First(OBJ_BATTLE_ENEMY_PRACTICE); }
 
@@ -89,7 +90,8 @@ void battle_enemy_practice::OnStep() {
   // Without a timing bar the FIGHT menu would wait for ever; the post takes its fixed hit at
   // once instead.
   if (Battle_GetState() == BATTLE_STATE_MENU && Battle_GetMenu() == BATTLE_MENU_FIGHT_AIM &&
-      HasNoWeapon()) {
+      HasNoAim()) {
+    fixed_hit_ = true;
     Battle_EndMenu();
   }
 }
@@ -98,6 +100,9 @@ void battle_enemy_practice::OnUserEvent(int index) {
   switch (index) {
     case ENEMY_EVENT_INIT:
       Describe();
+      break;
+    case ENEMY_EVENT_MENU_SWITCH:
+      if (Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE && Targeted()) TakeDamage();
       break;
     case ENEMY_EVENT_MENU_END:
       MenuEnd();
@@ -112,6 +117,8 @@ void battle_enemy_practice::OnUserEvent(int index) {
 }
 
 void battle_enemy_practice::Describe() {
+  sprite_index = PracticePost_Sprite();
+  image_speed = 0;
   russian_ = Flag_GetNumber(FLAG_DYNAMIC, DYNAMIC_LANGUAGE) == 1;
   Battle_SetEnemyName(_enemy_slot, Pick(kPostName, russian_));
   Battle_SetEnemyActionNumber(_enemy_slot, 1);
@@ -123,20 +130,47 @@ void battle_enemy_practice::Describe() {
   _atk = kAtk;
 }
 
+bool battle_enemy_practice::Targeted() const {
+  return Battle_ConvertMenuChoiceEnemyToEnemySlot(Battle_GetMenuChoiceEnemy()) == _enemy_slot;
+}
+
+// The damage display: the aim's result hops above the post (a miss shows the miss sign) while
+// its HP bar slides down, and the HP go at once.
+void battle_enemy_practice::TakeDamage() {
+  const int damage = Battle_GetMenuFightDamage();
+  if (battle_damage* shown = rt::Instance_Create<battle_damage>(
+          Battle_GetEnemyCenterPosX(_enemy_slot), y + kDamageOffsetY)) {
+    shown->damage = damage;
+    shown->bar_hp_max = _hp_max;
+    shown->bar_hp_original = _hp;
+    shown->bar_hp_target = std::max(0.0, _hp - damage);
+  }
+  if (damage > 0) Hurt(damage);
+}
+
+void battle_enemy_practice::Hurt(double damage) {
+  _hp -= damage;
+  _wobble = kWobbleFrames;
+  hit_ = true;
+}
+
 void battle_enemy_practice::MenuEnd() {
-  const bool targeted =
-      Battle_ConvertMenuChoiceEnemyToEnemySlot(Battle_GetMenuChoiceEnemy()) == _enemy_slot;
+  const bool targeted = Targeted();
   switch (Battle_GetMenuChoiceButton()) {
-    case BATTLE_BUTTON_FIGHT:
+    case BATTLE_BUTTON_FIGHT: {
       if (!targeted) return;
-      _hp -= kFightDamage;
+      if (fixed_hit_) Hurt(kFightDamage);
+      fixed_hit_ = false;
+      const bool hit = hit_;
+      hit_ = false;
       if (_hp <= 0) {
+        Battle_CreateDeathParticle(*this);
         rt::Instance_Destroy(this);
         return;
       }
-      _wobble = kWobbleFrames;
-      Dialog_Add(Pick(kHitText, russian_));
+      if (hit) Dialog_Add(Pick(kHitText, russian_));
       break;
+    }
     case BATTLE_BUTTON_ACT:
       if (!targeted || Battle_GetMenuChoiceAction() != kActionCheck) return;
       Dialog_Add(Pick(kCheckText, russian_));
@@ -158,33 +192,19 @@ void battle_enemy_practice::MenuEnd() {
 }
 
 void battle_enemy_practice::Speak() {
-  const Text& line = kSpeech[static_cast<size_t>(Battle_GetTurnNumber()) % kSpeech.size()];
-  Battle_CreateDialogEnemy(x + kBubbleOffsetX, y + kBubbleOffsetY, Pick(line, russian_), 0);
+  const Text* line = &kSpeech[static_cast<size_t>(Battle_GetTurnNumber()) % kSpeech.size()];
+  const FightWeapon weapon = Battle_GetMenuFightWeapon();
+  for (const WeaponLine& w : kWeaponSpeech) {
+    if (w.weapon == weapon) line = &w.line;
+  }
+  Battle_CreateDialogEnemy(x + kBubbleOffsetX, y + kBubbleOffsetY, Pick(*line, russian_), 0);
 }
 
-// A post on a foot, with a crossbar, a straw body with a painted target and a straw head with
-// a painted face; it rocks for a moment after each hit.
+// The post rocks for a moment after each hit.
 void battle_enemy_practice::OnDraw() {
-  const int old_color = rt::Draw_GetColor();
-  const double old_alpha = rt::Draw_GetAlpha();
-  rt::Draw_SetAlpha(image_alpha);
   const double cx = x + (_wobble > 0 ? ((_wobble / 2) % 2 == 0 ? 3 : -3) : 0);
-  const double by = y;
-  Box(x - 32, by - 10, x + 32, by, kWoodDark);
-  Box(cx - 6, by - 120, cx + 6, by - 10, kWood);
-  Box(cx - 42, by - 96, cx + 42, by - 86, kWood);
-  Box(cx - 16, by - 82, cx + 16, by - 28, kStraw);
-  Disk(cx, by - 55, 12, kTargetRed);
-  Disk(cx, by - 55, 7, rt::kColorWhite);
-  Disk(cx, by - 55, 3, kTargetRed);
-  Disk(cx, by - 138, 18, kStraw);
-  Box(cx - 8, by - 144, cx - 5, by - 141, rt::kColorBlack);
-  Box(cx + 5, by - 144, cx + 8, by - 141, rt::kColorBlack);
-  Box(cx - 8, by - 131, cx + 8, by - 130, rt::kColorBlack);
-  Box(cx - 10, by - 134, cx - 9, by - 131, rt::kColorBlack);
-  Box(cx + 9, by - 134, cx + 10, by - 131, rt::kColorBlack);
-  rt::Draw_SetColor(old_color);
-  rt::Draw_SetAlpha(old_alpha);
+  rt::Draw_SpriteExt(sprite_index, 0, cx, y, image_xscale, image_yscale, 0, rt::kColorWhite,
+                     image_alpha);
 }
 
 void BattleEnemyPractice_FillBossPort() {

@@ -1,8 +1,10 @@
 #pragma once
 // `battle_enemy_practice`: a wooden practice post that stands in for the boss until the boss
 // exists, so the logo screen leads to a real battle. It has one ACT entry ("Check") after
-// which it can be spared, a few HP that FIGHT takes away at a fixed rate, a line in a speech
-// bubble before each turn and `battle_turn_simple` as its attack. Its registration fills the
+// which it can be spared, HP that FIGHT takes away (the aim's damage, shown hopping above it,
+// or a fixed hit when there is no timing bar), a line in a speech bubble before each turn (a
+// remark on the weapon when its aim object is still there) and `battle_turn_simple` as its
+// attack. Its registration fills the
 // boss port with the first practice post, so the standard hurt reads its attack.
 
 #include "battle/battle_enemy.h"
@@ -26,9 +28,15 @@ class battle_enemy_practice : public battle_enemy {
 
  private:
   void Describe();
+  bool Targeted() const;
+  void TakeDamage();
+  void Hurt(double damage);
   void MenuEnd();
   void Speak();
   bool russian_ = false;
+  // This FIGHT ended without a timing bar / landed a hit.
+  bool fixed_hit_ = false;
+  bool hit_ = false;
 };
 
 // Fills the boss port with the first practice post (story step 0, its attack, first phase).

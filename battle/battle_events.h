@@ -1,6 +1,6 @@
 #pragma once
 // The battle's numbers that every battle object shares: states, menus, buttons, the numbered
-// events of enemies, turns, bullets, souls and the board, and the turn-info keys.
+// events of enemies, turns, bullets, souls, aim objects and the board, and the turn-info keys.
 
 namespace hm {
 
@@ -60,6 +60,12 @@ constexpr int BULLET_EVENT_TURN_END = 1;
 // Soul events; event 0's partner is the bullet that touched the soul.
 constexpr int SOUL_EVENT_BULLET_COLLISION = 0;
 constexpr int SOUL_EVENT_HURT = 1;
+
+// Aim-object events (user events of every `battle_menu_fight` instance): the FIGHT animation
+// menu opened, the damage menu opened, the FIGHT choice ended.
+constexpr int FIGHT_EVENT_ANIM_START = 0;
+constexpr int FIGHT_EVENT_DAMAGE_START = 1;
+constexpr int FIGHT_EVENT_MENU_END = 2;
 
 // Board event: rotates the board's work point (_point_x, _point_y) about its centre.
 constexpr int BOARD_EVENT_ROTATE_POINT = 0;

@@ -10,12 +10,15 @@
 #include "battle/battle_dialog.h"
 #include "battle/battle_enemy.h"
 #include "battle/battle_internal.h"
+#include "battle/battle_menu_fight.h"
+#include "battle/battle_menu_item.h"
 #include "battle/battle_result.h"
 #include "battle/battle_soul.h"
 #include "battle/battle_state.h"
 #include "core/flag.h"
 #include "core/globals.h"
 #include "core/input.h"
+#include "player/item.h"
 #include "runtime/audio/audio.h"
 #include "text/lang.h"
 #include "text/lang_keys.h"
@@ -144,10 +147,12 @@ void StepButtonMenu(battle& b) {
       Battle_SetMenu(BATTLE_MENU_ACT_TARGET);
       break;
     case BATTLE_BUTTON_ITEM:
-      // With an empty inventory nothing opens and the confirmation is taken back. The item
-      // list itself belongs to the items, whose names and use events it shows; no item can be
-      // held before they exist, so this is the only way the ITEM button answers for now.
-      if (Battle_GetItemCount() == 0) rt::Audio_Stop(confirm);
+      // With an empty inventory nothing opens and the confirmation is taken back.
+      if (Battle_GetItemCount() == 0) {
+        rt::Audio_Stop(confirm);
+      } else {
+        Battle_SetMenu(BATTLE_MENU_ITEM);
+      }
       break;
     case BATTLE_BUTTON_MERCY:
       Battle_SetMenu(BATTLE_MENU_MERCY);
@@ -199,6 +204,22 @@ void StepMercyMenu(battle& b) {
   StepFinalChoice(BATTLE_MENU_BUTTON);
 }
 
+// The item list. In the new variant up and down move through the window, and a movement press
+// holds back a confirm of the same frame; the vanilla pages move their own cursor
+// (battle_menu_item_ui), so only cancel and confirm are read here.
+void StepItemMenu(battle& b) {
+  const bool moved = !global::vanilla && (Pressed(INPUT_UP) || Pressed(INPUT_DOWN));
+  if (!global::vanilla) {
+    if (Pressed(INPUT_UP)) Move(Battle_SetMenuChoiceItem(b._menu_choice_item - 1));
+    if (Pressed(INPUT_DOWN)) Move(Battle_SetMenuChoiceItem(b._menu_choice_item + 1));
+  }
+  if (!moved) {
+    StepFinalChoice(BATTLE_MENU_BUTTON);
+  } else if (Pressed(INPUT_CANCEL)) {
+    Battle_SetMenu(BATTLE_MENU_BUTTON);
+  }
+}
+
 // The soul follows the choice of the list now open; the buttons place it in the button menu,
 // and it is hidden in the FIGHT menus.
 void PlaceCursorForMenu(const battle& b) {
@@ -213,6 +234,9 @@ void PlaceCursorForMenu(const battle& b) {
     case BATTLE_MENU_MERCY:
       PlaceCursor(0, b._menu_choice_mercy);
       break;
+    case BATTLE_MENU_ITEM:
+      if (!global::vanilla) PlaceCursor(0, b._menu_choice_item - b._menu_choice_item_first);
+      break;
     default:
       break;
   }
@@ -220,13 +244,7 @@ void PlaceCursorForMenu(const battle& b) {
 
 }  // namespace
 
-int Battle_GetItemCount() {
-  int count = 0;
-  for (int place = 0; place < STATIC_ITEM_COUNT; ++place) {
-    if (Flag_GetNumber(FLAG_STATIC, STATIC_ITEM_0 + place, -1) != -1) ++count;
-  }
-  return count;
-}
+int Battle_GetItemCount() { return Item_GetNumber(); }
 
 void Battle_StepMenu(battle& b) {
   switch (b._menu) {
@@ -245,8 +263,15 @@ void Battle_StepMenu(battle& b) {
     case BATTLE_MENU_MERCY:
       StepMercyMenu(b);
       break;
+    case BATTLE_MENU_ITEM:
+      StepItemMenu(b);
+      break;
+    case BATTLE_MENU_FIGHT_ANIM:
+    case BATTLE_MENU_FIGHT_DAMAGE:
+      Battle_StepMenuFight(b);
+      break;
     default:
-      // The FIGHT menus are run by their aim object and timers; the item list by the items.
+      // The aim menu is run by its aim object.
       break;
   }
   if (b._state == BATTLE_STATE_MENU) PlaceCursorForMenu(b);
@@ -272,14 +297,13 @@ bool Battle_SetMenu(int menu, bool events) {
       ShowTargets(*b);
       break;
     case BATTLE_MENU_FIGHT_AIM:
-      // The aim object named by the weapon flag runs the timing bar. Aim types derive from
-      // the FIGHT base type, which arrives with the FIGHT sequence; until then no weapon flag
-      // names a suitable type and the menu waits, as it does for any unsuitable weapon.
-      b->_menu_fight_anim_time = 0;
-      b->_menu_fight_damage_time = 0;
+      Battle_OpenMenuFightAim(*b);
       break;
     case BATTLE_MENU_ACT_ACTION:
       ShowActions(*b);
+      break;
+    case BATTLE_MENU_ITEM:
+      Battle_OpenMenuItem();
       break;
     case BATTLE_MENU_MERCY:
       ShowMercy(*b);
@@ -288,6 +312,8 @@ bool Battle_SetMenu(int menu, bool events) {
       break;
   }
   if (events) Battle_CallEnemyEvent(ENEMY_EVENT_MENU_SWITCH);
+  if (menu == BATTLE_MENU_FIGHT_ANIM) Battle_CallMenuFightEvent(FIGHT_EVENT_ANIM_START);
+  if (menu == BATTLE_MENU_FIGHT_DAMAGE) Battle_CallMenuFightEvent(FIGHT_EVENT_DAMAGE_START);
   return true;
 }
 
@@ -296,9 +322,12 @@ bool Battle_EndMenu() {
   if (!b || b->_state != BATTLE_STATE_MENU) return false;
   Battle_SetMenu(BATTLE_MENU_NONE, false);
   if (b->_menu_choice_button == BATTLE_BUTTON_ITEM) {
-    // The item's use event is the items' own; the choice is kept for them.
-    b->_menu_item_used_last =
-        Battle_ToInt(Flag_GetNumber(FLAG_STATIC, STATIC_ITEM_0 + b->_menu_choice_item, -1));
+    // The use typically queues narration for the dialog state and uses up or equips the item.
+    b->_menu_item_used_last = Item_Get(b->_menu_choice_item);
+    Item_CallEvent(b->_menu_item_used_last, ITEM_EVENT_USE, b->_menu_choice_item);
+  }
+  if (b->_menu_choice_button == BATTLE_BUTTON_FIGHT) {
+    Battle_CallMenuFightEvent(FIGHT_EVENT_MENU_END);
   }
   const bool flee_chosen =
       b->_menu_choice_button == BATTLE_BUTTON_MERCY && b->_menu_choice_mercy == kMercyFleeEntry;
@@ -352,7 +381,7 @@ bool Battle_SetMenuChoiceItem(int slot, bool events) {
   if (!b || slot < 0 || slot >= Battle_GetItemCount()) return false;
   b->_menu_choice_item = slot;
   // The first shown slot follows the choice: row by row through the window of the new
-  // variant, page by page in the vanilla one. The list itself is written by the items.
+  // variant, page by page in the vanilla one.
   int& first = b->_menu_choice_item_first;
   if (global::vanilla) {
     first = slot / kItemPageSize * kItemPageSize;
@@ -360,6 +389,8 @@ bool Battle_SetMenuChoiceItem(int slot, bool events) {
     while (slot < first) --first;
     while (slot > first + kItemWindowRows - 1) ++first;
   }
+  // Only the open item menu shows the list; elsewhere the boxes hold another menu's text.
+  if (b->_menu == BATTLE_MENU_ITEM) Battle_ShowMenuItemList(*b);
   if (events) Battle_CallEnemyEvent(ENEMY_EVENT_MENU_CHOICE_SWITCH);
   return true;
 }

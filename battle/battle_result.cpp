@@ -6,9 +6,11 @@
 
 #include "battle/battle.h"
 #include "battle/battle_dialog.h"
+#include "battle/battle_dialog_enemy.h"
 #include "battle/battle_internal.h"
 #include "battle/battle_result_flee.h"
 #include "battle/battle_soul.h"
+#include "battle/boss_port.h"
 #include "core/bgm.h"
 #include "core/fader.h"
 #include "core/flag.h"
@@ -42,16 +44,21 @@ bool PayRewards(const battle& b) {
   return Player_UpdateLv();
 }
 
-// The plain flight message: 17 times in 21 the usual one.
-std::string_view FledMessageKey() {
-  const int r = rt::Random_Int(20);
-  if (r < 2) return kLangBattleResultFled[1];
-  if (r == 2) return kLangBattleResultFled[2];
-  if (r == 3) return kLangBattleResultFled[3];
-  return kLangBattleResultFled[0];
-}
+// Where the boss answers a flight from.
+constexpr double kFleeReplyX = 420;
+constexpr double kFleeReplyY = 155;
+constexpr int kFleeReplyTemplate = 5;
+// The plain flight messages are drawn from 0 to this.
+constexpr int kFledRollMax = 20;
 
 }  // namespace
+
+std::string_view Battle_FledMessageKey(int roll) {
+  if (roll < 2) return kLangBattleResultFled[1];
+  if (roll == 2) return kLangBattleResultFled[2];
+  if (roll == 3) return kLangBattleResultFled[3];
+  return kLangBattleResultFled[0];
+}
 
 bool Battle_RewardExp(double amount) {
   battle* b = Battle_Get();
@@ -96,9 +103,13 @@ void Battle_Flee() {
   b->_state_next = BATTLE_STATE_END;
   const battle_soul* soul = Battle_GetSoul();
   rt::Instance_Create<battle_result_flee>(soul ? soul->x : 0, soul ? soul->y : 0);
+  const std::string reply = Boss_GetFleeReply();
+  if (!reply.empty()) {
+    Battle_CreateDialogEnemy(kFleeReplyX, kFleeReplyY, reply, kFleeReplyTemplate, false);
+  }
   std::string text;
   if (b->_reward_exp == 0 && b->_reward_gold == 0) {
-    text = Lang_GetString(FledMessageKey());
+    text = Lang_GetString(Battle_FledMessageKey(rt::Random_Int(kFledRollMax)));
   } else {
     text = RewardMacros(*b) + Lang_GetString(kLangBattleResultFledReward);
     if (PayRewards(*b)) BattleSounds_Play(BattleSounds_Get().level_up);

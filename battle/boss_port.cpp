@@ -26,4 +26,9 @@ bool Boss_IsPhase2() {
   return boss && g_port.phase_2 ? g_port.phase_2(*boss) : false;
 }
 
+std::string Boss_GetFleeReply() {
+  const rt::Instance* boss = Boss_Get();
+  return boss && g_port.flee_reply ? g_port.flee_reply(*boss) : std::string();
+}
+
 }  // namespace hm

@@ -1,9 +1,12 @@
 #pragma once
 // What the battle engine reads of the boss, whose layer sits above it: the standard hurt
-// reads the boss's story step and attack, the speech bubble draws just behind the boss, and
-// the status line shows the karma caption in the boss's second phase. The boss layer fills
-// the port when it registers; the practice enemy fills it until then. With an empty port, or
-// while no boss instance exists, the step and attack read 0 and the phase is the first.
+// reads the boss's story step and attack, the speech bubble draws just behind the boss, the
+// status line shows the karma caption in the boss's second phase, and a flight shows the
+// boss's reply. The boss layer fills the port when it registers; the practice enemy fills it
+// until then. With an empty port, or while no boss instance exists, the step and attack read
+// 0, the phase is the first and there is no reply.
+
+#include <string>
 
 #include "runtime/objects/instance.h"
 
@@ -15,6 +18,9 @@ struct BossPort {
   int (*turn)(const rt::Instance& boss) = nullptr;
   double (*atk)(const rt::Instance& boss) = nullptr;
   bool (*phase_2)(const rt::Instance& boss) = nullptr;
+  // The boss's answer when the player flees (a typer string in its voice and font), or "" for
+  // none; the vanilla boss gives none.
+  std::string (*flee_reply)(const rt::Instance& boss) = nullptr;
 };
 
 void BossPort_Set(const BossPort& port);
@@ -22,5 +28,6 @@ rt::Instance* Boss_Get();
 int Boss_GetTurn();
 double Boss_GetAtk();
 bool Boss_IsPhase2();
+std::string Boss_GetFleeReply();
 
 }  // namespace hm

@@ -126,5 +126,27 @@ void BM_BattleFrame(benchmark::State& state) {
 // 0 bullets: the arena alone, for comparison.
 BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// One red soul step in the turn with a direction held: the speed total, 20 sub-steps of 0.1
+// pixel each testing the frame's blocks and the platforms, and the platform lift. The soul
+// walks from one side of the board to the other and back.
+void BM_RedSoulStep(benchmark::State& state) {
+  BattleWorld world;
+  battle_soul* soul = Battle_GetSoul();
+  int direction = INPUT_RIGHT;
+  Input_SetStateOverride(direction, INPUT_STATE_HELD);
+  for (auto _ : state) {
+    const double before = soul->x;
+    soul->OnStep();
+    if (soul->x == before) {  // against the frame: turn round
+      Input_RemoveStateOverride(direction);
+      direction = direction == INPUT_RIGHT ? INPUT_LEFT : INPUT_RIGHT;
+      Input_SetStateOverride(direction, INPUT_STATE_HELD);
+    }
+  }
+  Input_RemoveStateOverride(direction);
+  benchmark::DoNotOptimize(soul->x);
+}
+BENCHMARK(BM_RedSoulStep);
+
 }  // namespace
 }  // namespace hm

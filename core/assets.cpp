@@ -1,5 +1,6 @@
 #include "core/assets.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,9 +23,36 @@ std::map<std::string, MusicLoop, std::less<>>& MusicLoops() {
   return loops;
 }
 
-int IntOf(const nlohmann::json& entry, const char* key, int fallback) {
+// Sprite numbers are summed by the drawing and collision code; these bounds (far beyond any
+// picture) keep those sums within an int.
+constexpr int kMaxFrames = 4096;
+constexpr int kMaxCoordinate = 100000;
+
+// `value` as a whole number from low to high; false for anything else.
+bool IntIn(const nlohmann::json& value, int low, int high, int* out) {
+  if (!value.is_number_integer()) return false;
+  // Compared as the 64-bit number the parser holds, before any narrowing.
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<uint64_t>() <= static_cast<uint64_t>(high)
+                        : value.get<int64_t>() >= low && value.get<int64_t>() <= high;
+  if (fits) *out = static_cast<int>(value.get<int64_t>());
+  return fits;
+}
+
+// The whole number under `key`, or `fallback` when there is none; false when it is no whole
+// number from low to high.
+bool IntOf(const nlohmann::json& entry, const char* key, int fallback, int low, int high,
+           int* out) {
   auto it = entry.find(key);
-  return it != entry.end() && it->is_number_integer() ? it->get<int>() : fallback;
+  if (it == entry.end()) {
+    *out = fallback;
+    return true;
+  }
+  return IntIn(*it, low, high, out);
+}
+
+bool CoordinateOf(const nlohmann::json& entry, const char* key, int* out) {
+  return IntOf(entry, key, 0, -kMaxCoordinate, kMaxCoordinate, out);
 }
 
 double NumberOf(const nlohmann::json& entry, const char* key, double fallback) {
@@ -45,33 +73,36 @@ std::string LoadEntry(const nlohmann::json& entry, const std::string& root) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return "missing file " + path;
 
-  if (kind == "sprite") {
+  const bool sprite = kind == "sprite";
+  if (sprite || kind == "font") {
     rt::SpriteLoadOptions options;
-    options.frames = IntOf(entry, "frames", 1);
-    options.xorigin = IntOf(entry, "xorigin", 0);
-    options.yorigin = IntOf(entry, "yorigin", 0);
+    if (!IntOf(entry, "frames", 1, 1, kMaxFrames, &options.frames)) {
+      return "a frame count outside 1 to " + std::to_string(kMaxFrames) + " in " + name;
+    }
+    if (!sprite) {
+      const int glyphs = rt::Sprite_Load(name, path, options);
+      // The manifest's pen advances are what the proportional measure finds in the glyphs.
+      if (rt::Font_AddSpriteMap(name, glyphs, text("chars"), true, 1) < 0) {
+        return "a font that could not be built: " + name;
+      }
+      return "";
+    }
+    if (!CoordinateOf(entry, "xorigin", &options.xorigin) ||
+        !CoordinateOf(entry, "yorigin", &options.yorigin)) {
+      return "a bad origin in " + name;
+    }
     auto box = entry.find("bbox");
     if (box != entry.end() && box->is_array() && box->size() == 4) {
       options.bbox_mode = rt::BboxMode::kManual;
-      int* fields[4] = {&options.bbox_left, &options.bbox_top, &options.bbox_right,
-                        &options.bbox_bottom};
+      int* sides[4] = {&options.bbox_left, &options.bbox_top, &options.bbox_right,
+                       &options.bbox_bottom};
       for (size_t k = 0; k < 4; ++k) {
-        if (!(*box)[k].is_number_integer()) return "a bad collision box in " + name;
-        *fields[k] = (*box)[k].get<int>();
+        if (!IntIn((*box)[k], -kMaxCoordinate, kMaxCoordinate, sides[k])) {
+          return "a bad collision box in " + name;
+        }
       }
     }
-    if (options.frames < 1) return "a frame count below 1 in " + name;
     rt::Sprite_Load(name, path, options);
-    return "";
-  }
-  if (kind == "font") {
-    rt::SpriteLoadOptions options;
-    options.frames = IntOf(entry, "frames", 1);
-    const int glyphs = rt::Sprite_Load(name, path, options);
-    // The manifest's pen advances are what the proportional measure finds in the glyphs.
-    if (rt::Font_AddSpriteMap(name, glyphs, text("chars"), true, 1) < 0) {
-      return "a font that could not be built: " + name;
-    }
     return "";
   }
   if (kind == "sound" || kind == "music") {

@@ -10,7 +10,9 @@
 // collision box, fonts as a glyph sprite plus a sprite font of the same name, sounds and
 // music as sounds. True when every entry was registered from its file. A missing or broken
 // manifest registers nothing; broken entries or missing files are skipped and the rest still
-// load. Each of these faults gives one debug line and false.
+// load. Each of these faults gives one debug line and false. An entry is broken when a number
+// of it is no whole number in its range: frames 1 to 4096, origins and collision box sides
+// -100000 to 100000.
 bool Assets_LoadAll(const std::string& root = "assets");
 
 // The loop section of a music piece from the manifest, in seconds of track position. False,

@@ -1,5 +1,6 @@
 #include "core/flag.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +106,14 @@ rt::Value Flag_Get(int type, int slot, const rt::Value& def) {
 
 double Flag_GetNumber(int type, int slot, double def) {
   return rt::Value_ToNumber(Flag_Get(type, slot, def));
+}
+
+int Flag_GetInt(int type, int slot, int def) {
+  const rt::Value value = Flag_Get(type, slot, def);
+  const double* number = std::get_if<double>(&value);
+  // Compared before the conversion, which is undefined for a number outside the int range.
+  if (!number || !(*number > INT_MIN - 1.0 && *number < INT_MAX + 1.0)) return def;
+  return static_cast<int>(*number);
 }
 
 bool Flag_Set(int type, int slot, const rt::Value& value) {

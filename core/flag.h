@@ -25,6 +25,9 @@ inline rt::Value Flag_Get(int type, int slot, double def = 0) {
 }
 // The slot read as a number (a string reads as 0).
 double Flag_GetNumber(int type, int slot, double def = 0);
+// The slot as a whole number (cut towards zero) when it is a number an int holds; `def` for a
+// string, NaN or a number out of range, which a hand-edited save file may hold.
+int Flag_GetInt(int type, int slot, int def = 0);
 
 // Replaces the slot's value, creating the table if needed; true. Booleans are stored as
 // numbers.

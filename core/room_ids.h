@@ -23,5 +23,8 @@ constexpr int ROOM_GAMEOVER = 4;
 constexpr int ROOM_AREA_0 = 5;
 constexpr int ROOM_SIMPLE_BATTLE = 6;
 constexpr int ROOM_KALVO = 7;
+// The title menu with the naming screen; in the room order just before room_area_0, which a
+// new game enters next (core/rooms.h).
+constexpr int ROOM_MENU = 8;
 
 }  // namespace hm

@@ -1,6 +1,8 @@
 #include "core/rooms.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "core/object_ids.h"
@@ -26,18 +28,39 @@ void Register(int id, const char* name, std::function<void()> creation_code = nu
   rt::Room_Register(std::move(def));
 }
 
+struct RoomEntry {
+  int id;
+  const char* name;
+};
+
+// The room order. The front end puts the logo screen into room_logo and the title menu into
+// room_menu; a new game started there goes on to the room after it.
+constexpr RoomEntry kRoomOrder[] = {
+    {ROOM_SETTINGS, "room_settings"},
+    {ROOM_INIT, "room_init"},
+    {ROOM_LOGO, "room_logo"},
+    {ROOM_BATTLE, "room_battle"},
+    {ROOM_GAMEOVER, "room_gameover"},
+    {ROOM_MENU, "room_menu"},
+    {ROOM_AREA_0, "room_area_0"},
+    {ROOM_SIMPLE_BATTLE, "room_simple_battle"},
+    {ROOM_KALVO, "room_kalvo"},
+};
+
 }  // namespace
 
 void Rooms_Register() {
-  Register(ROOM_SETTINGS, "room_settings");
-  Register(ROOM_INIT, "room_init", CreateWorld);
-  // The front end puts the logo screen into it.
-  Register(ROOM_LOGO, "room_logo");
-  Register(ROOM_BATTLE, "room_battle");
-  Register(ROOM_GAMEOVER, "room_gameover");
-  Register(ROOM_AREA_0, "room_area_0");
-  Register(ROOM_SIMPLE_BATTLE, "room_simple_battle");
-  Register(ROOM_KALVO, "room_kalvo");
+  for (const RoomEntry& room : kRoomOrder) {
+    Register(room.id, room.name, room.id == ROOM_INIT ? CreateWorld : nullptr);
+  }
+}
+
+int Rooms_GetNext(int room) {
+  const auto* end = std::end(kRoomOrder);
+  const auto* found = std::find_if(std::begin(kRoomOrder), end,
+                                   [room](const RoomEntry& entry) { return entry.id == room; });
+  if (found == end || found + 1 == end) return -1;
+  return (found + 1)->id;
 }
 
 }  // namespace hm

@@ -84,15 +84,15 @@ void world::OnGameStart() {
   rt::Instance_Create(0, 0, OBJ_CAMERA);
   rt::Instance_Create(0, 0, OBJ_FADER);
   rt::Instance_Create(0, 0, OBJ_BORDER);
-  if (World_GetService(WorldService::kClosedCaptions) >= 0) {
-    rt::Instance_Create(0, 0, World_GetService(WorldService::kClosedCaptions));
+  for (const WorldService service : {WorldService::kClosedCaptions, WorldService::kTouchControls}) {
+    if (World_GetService(service) >= 0) rt::Instance_Create(0, 0, World_GetService(service));
   }
   // The border presents the frame from now on, scaled and centred, with or without its
   // picture around it.
   rt::Graphics_SetAutoPresent(false);
   WriteStartupLines();
   // The runtime draws no debug overlay, so there is nothing to hide.
-  rt::Room_Goto(ROOM_LOGO);
+  rt::Room_Goto(World_GetStartRoom());
 }
 
 void world::OnStep() {

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "core/room_ids.h"
+#include "runtime/rooms/room.h"
+
 namespace hm {
 namespace {
 
@@ -19,6 +22,7 @@ std::array<int, static_cast<std::size_t>(WorldService::kCount)> g_services = [] 
 }();
 void (*g_starting_inventory)() = nullptr;
 int g_starting_fight_object = -1;
+int g_start_room = ROOM_LOGO;
 
 }  // namespace
 
@@ -49,5 +53,13 @@ void World_AddStartingInventory() {
 void World_SetStartingFightObject(int object_type) { g_starting_fight_object = object_type; }
 
 int World_GetStartingFightObject() { return g_starting_fight_object; }
+
+bool World_SetStartRoom(int room) {
+  if (!rt::Room_Exists(room)) return false;
+  g_start_room = room;
+  return true;
+}
+
+int World_GetStartRoom() { return g_start_room; }
 
 }  // namespace hm

@@ -18,8 +18,9 @@ void World_SetModule(WorldModule module, void (*init)(), void (*uninit)());
 void World_InitModule(WorldModule module);
 void World_UninitModule(WorldModule module);
 
-// The object types the world creates at start-up after its own camera, fader and border.
-enum class WorldService { kClosedCaptions, kCount };
+// The object types the world creates at start-up after its own camera, fader and border, in
+// this order.
+enum class WorldService { kClosedCaptions, kTouchControls, kCount };
 void World_SetService(WorldService service, int object_type);
 // The type handed over, or -1.
 int World_GetService(WorldService service);
@@ -32,5 +33,11 @@ void World_AddStartingInventory();
 // new game; -1 until the battle layer hands it over.
 void World_SetStartingFightObject(int object_type);
 int World_GetStartingFightObject();
+
+// The room the world goes to at the end of every start (a restart included): room_logo
+// unless the program names another (`--room`). An unknown room is refused (false) and the
+// start room stays as it was.
+bool World_SetStartRoom(int room);
+int World_GetStartRoom();
 
 }  // namespace hm

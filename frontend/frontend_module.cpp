@@ -4,6 +4,7 @@
 
 #include "core/room_ids.h"
 #include "frontend/logo.h"
+#include "frontend/menu.h"
 #include "frontend/object_ids.h"
 #include "runtime/objects/object_type.h"
 #include "runtime/rooms/room.h"
@@ -23,6 +24,9 @@ void Frontend_Register() {
   if (!rt::ObjectType_Exists(OBJ_LOGO)) rt::ObjectType_Declare<logo>();
   // The room's only instance; the logo draws in screen space, so its position does not matter.
   if (!RoomHolds(ROOM_LOGO, OBJ_LOGO)) rt::Room_AddInstance(ROOM_LOGO, {OBJ_LOGO, 0, 0, 0});
+  // The title menu likewise: one instance, its labels in screen space.
+  if (!rt::ObjectType_Exists(OBJ_MENU)) rt::ObjectType_Declare<menu>();
+  if (!RoomHolds(ROOM_MENU, OBJ_MENU)) rt::Room_AddInstance(ROOM_MENU, {OBJ_MENU, 0, 0, 0});
 }
 
 }  // namespace hm

@@ -1,6 +1,6 @@
 #pragma once
-// The front end's registration: declares the logo screen and puts it into `room_logo`. Safe to
-// call again.
+// The front end's registration: declares the logo screen and the title menu and puts them
+// into `room_logo` and `room_menu`. Safe to call again.
 
 namespace hm {
 

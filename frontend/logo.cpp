@@ -103,7 +103,7 @@ void logo::StartBattle() {
   Encounter_Set(0, -1, Logo_GetBossType(global::vanilla), -1,
                 russian ? kLogoNarrationRussian : kLogoNarrationEnglish, -1, false);
   // The tables are not cleared: on a later visit a pack loads over the one already there.
-  const int pack = static_cast<int>(Flag_GetNumber(FLAG_DYNAMIC, DYNAMIC_LANGUAGE));
+  const int pack = Flag_GetInt(FLAG_DYNAMIC, DYNAMIC_LANGUAGE);
   Lang_LoadList();
   Lang_LoadString(pack);
   Lang_LoadSprite(pack);

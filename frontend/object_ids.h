@@ -5,5 +5,6 @@
 namespace hm {
 
 constexpr int OBJ_LOGO = 700;
+constexpr int OBJ_MENU = 701;
 
 }  // namespace hm

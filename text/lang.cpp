@@ -1,6 +1,8 @@
 #include "text/lang.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -50,26 +52,13 @@ std::vector<std::pair<std::string, std::string>> StringMembers(const std::string
   return members;
 }
 
-// Adds the string members of one string file; a key keeps its first definition.
-void AddStringsFrom(const std::string& path) {
-  const std::string text = Lang_LoadFileToString(path);
-  const auto json = rt::Json_Parse(text, path);
-  if (!json) return;  // the parser has said what is wrong with it
-  if (!json->is_object()) {
-    rt::Debug_Log("Language strings in " + path + " are not a JSON object; file skipped.");
-    return;
-  }
-  auto& strings = Lang_State().strings;
-  for (auto& [key, value] : StringMembers(text)) strings.try_emplace(key, std::move(value));
-}
-
 template <typename Pack>
 bool LoadString(const Pack& pack) {
   const auto name = Lang_ResolvePack(pack);
   if (!name) return false;
   const auto files = Lang_PackFiles(*name, "string.txt");
   if (!files) return false;
-  for (const std::string& path : *files) AddStringsFrom(path);
+  for (const std::string& path : *files) Lang_AddStrings(Lang_LoadFileToString(path), path);
   return true;
 }
 
@@ -101,17 +90,41 @@ std::optional<std::string> Lang_ResolvePack(std::string_view pack) {
   return std::string(pack);
 }
 
+void Lang_AddStrings(const std::string& text, const std::string& source) {
+  const auto json = rt::Json_Parse(text, source);
+  if (!json) return;  // the parser has said what is wrong with it
+  if (!json->is_object()) {
+    rt::Debug_Log("Language strings in " + source + " are not a JSON object; file skipped.");
+    return;
+  }
+  auto& strings = Lang_State().strings;
+  for (auto& [key, value] : StringMembers(text)) strings.try_emplace(key, std::move(value));
+}
+
 std::string Lang_PackFolder(const std::string& pack) { return "locale/" + pack + "/"; }
 
 std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
                                                        std::string_view list_file) {
   const std::string folder = Lang_PackFolder(pack);
   const std::string list_path = folder + std::string(list_file);
-  if (!rt::File_Exists(list_path)) return std::nullopt;
+  if (!rt::File_Exists(list_path)) {
+    // A pack without a folder was reported when the list was read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+      rt::Debug_Log("Language pack \"" + pack + "\" has no " + list_path +
+                    "; nothing of it loaded.");
+    }
+    return std::nullopt;
+  }
   std::vector<std::string> files;
   for (const std::string& line : SplitLines(Lang_LoadFileToString(list_path))) {
     const std::string path = folder + line;
-    if (rt::File_Exists(path)) files.push_back(path);
+    if (rt::File_Exists(path)) {
+      files.push_back(path);
+    } else {
+      rt::Debug_Log("Language file " + path + ", listed in " + list_path +
+                    ", does not exist; skipped.");
+    }
   }
   return files;
 }
@@ -138,27 +151,45 @@ void Lang_Uninit() {
 bool Lang_LoadList() {
   auto& list = Lang_State().list;
   list.clear();
-  const std::string text = Lang_LoadFileToString(kListPath);
-  if (text.empty()) return false;
-  for (std::string& line : SplitLines(text)) {
-    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
+  const std::string path = kListPath;
+  if (!rt::File_Exists(path)) {
+    rt::Debug_Log("Language list " + path + " does not exist; no pack is listed.");
+    return false;
   }
-  return !list.empty();
+  const std::string text = Lang_LoadFileToString(path);
+  if (text.empty()) {
+    rt::Debug_Log("Language list " + path + " names no pack.");
+    return false;
+  }
+  for (std::string& line : SplitLines(text)) {
+    if (std::find(list.begin(), list.end(), line) != list.end()) continue;
+    // Listed all the same, so that the packs after it keep their numbers.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Lang_PackFolder(line), ec)) {
+      rt::Debug_Log("Language pack \"" + line + "\" in " + path + " has no folder " +
+                    Lang_PackFolder(line) + "; it loads nothing.");
+    }
+    list.push_back(std::move(line));
+  }
+  return true;
 }
 
 bool Lang_LoadString(int pack) { return LoadString(pack); }
 bool Lang_LoadString(std::string_view pack) { return LoadString(pack); }
 
 std::string Lang_LoadFileToString(const std::string& path) {
-  const auto lines = rt::File_ReadLines(path);
-  if (!lines) return "";
-  std::string text;
-  for (const std::string& line : *lines) {
+  const auto text = rt::File_ReadText(path);
+  return text ? Lang_FilterComments(*text) : "";
+}
+
+std::string Lang_FilterComments(std::string_view text) {
+  std::string kept;
+  for (const std::string& line : rt::File_SplitLines(text)) {
     if (line.starts_with("//")) continue;
-    text += line;
-    text += '\n';
+    kept += line;
+    kept += '\n';
   }
-  return text;
+  return kept;
 }
 
 std::string Lang_GetString(std::string_view key, std::string_view def) {

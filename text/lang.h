@@ -5,8 +5,16 @@
 // addressed by its index in the list or by its folder name.
 //
 // Every text file of a pack is read through a comment filter that drops the lines starting
-// with "//". A broken pack never stops the game: a missing list, pack, file, image or font is
-// skipped, and a lookup of a key that no pack defined gives the caller's default.
+// with "//". A broken pack never stops the game: a missing list, pack folder, file list,
+// listed file, image or font file is skipped, as is a description without a key, and a
+// lookup of a key that no pack defined gives the caller's default. Each such fault writes one
+// debug line naming the file.
+//
+// Numbers in sprite and font descriptions must lie in these ranges; beyond them (or when they
+// are no number) the key keeps its default, with one debug line: image_number 1 to 4096,
+// origin_x and origin_y -100000 to 100000, size 1 to 1000, first and last 0 to 1114111
+// (U+10FFFF; a file font whose first lies above its last takes 32 to 128), separation -1000
+// to 1000.
 
 #include <string>
 #include <string_view>

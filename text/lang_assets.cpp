@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <limits>
+#include <string>
 
 #include "runtime/base/debug.h"
 #include "runtime/data/ini.h"
@@ -27,17 +26,21 @@ bool GetBool(const rt::Ini& ini, std::string_view section, std::string_view key)
   return value == "true" || value == "1" || value == "yes" || value == "on";
 }
 
-// A whole number that fits an int; anything else ("nan", "inf", "1e300") is as good as no
-// value, since converting it would be undefined.
-int GetInt(const rt::Ini& ini, std::string_view section, std::string_view key, int fallback) {
-  const double value = rt::Ini_GetReal(ini, section, key, fallback);
-  if (std::isfinite(value) && value >= std::numeric_limits<int>::min() &&
-      value <= std::numeric_limits<int>::max()) {
-    return static_cast<int>(value);
-  }
-  rt::Debug_Log("INI key \"" + std::string(key) + "\" in section \"" + std::string(section) +
-                "\" is out of range: \"" + rt::Ini_GetString(ini, section, key) + "\".");
-  return fallback;
+// The ranges a description's numbers must lie in (lang.h lists them): far beyond any real
+// pack, and small enough that the runtime's sums of them cannot overflow.
+struct Range {
+  int low, high;
+};
+constexpr Range kFrames{1, 4096};
+constexpr Range kOrigin{-100000, 100000};
+constexpr Range kCode{0, 0x10FFFF};
+constexpr Range kSeparation{-1000, 1000};
+constexpr Range kSize{1, 1000};
+constexpr int kDefaultFirst = 32, kDefaultLast = 128;
+
+int GetInt(const rt::Ini& ini, std::string_view section, std::string_view key, int fallback,
+           Range range) {
+  return rt::Ini_GetInt(ini, section, key, fallback, range.low, range.high);
 }
 
 // Registers `id` under `key`, freeing what the key held before.
@@ -53,19 +56,25 @@ void Replace(std::map<std::string, int, std::less<>>& table, const std::string& 
   }
 }
 
+void LogSkipped(const std::string& path, const std::string& fault) {
+  rt::Debug_Log("Language description " + path + " " + fault + "; skipped.");
+}
+
 // The sprite described by `path`, or -1. A broken image makes the runtime hand out the
-// stand-by picture; that counts as a failed load, so an earlier good sprite stays.
+// stand-by picture (with its own debug line); that counts as a failed load, so an earlier good
+// sprite stays.
 int LoadSprite(const std::string& path, std::string* key) {
   const rt::Ini ini = ReadDescription(path);
   *key = rt::Ini_GetString(ini, "sprite", "key");
   const std::string image = Lang_FolderOf(path) + rt::Ini_GetString(ini, "sprite", "source");
-  if (key->empty() || !rt::File_Exists(image)) return -1;
+  if (key->empty()) return LogSkipped(path, "has no key"), -1;
+  if (!rt::File_Exists(image)) return LogSkipped(path, "names a missing image " + image), -1;
   rt::SpriteLoadOptions options;
-  options.frames = std::max(1, GetInt(ini, "sprite", "image_number", 1));
+  options.frames = GetInt(ini, "sprite", "image_number", 1, kFrames);
   options.remove_back = GetBool(ini, "sprite", "remove_background");
   options.smooth = GetBool(ini, "sprite", "is_smooth");
-  options.xorigin = GetInt(ini, "sprite", "origin_x", 0);
-  options.yorigin = GetInt(ini, "sprite", "origin_y", 0);
+  options.xorigin = GetInt(ini, "sprite", "origin_x", 0, kOrigin);
+  options.yorigin = GetInt(ini, "sprite", "origin_y", 0, kOrigin);
   const int id = rt::Sprite_Load(Lang_UniqueAssetName("sprite", *key), image, options);
   const rt::Sprite* loaded = rt::Sprite_Get(id);
   const rt::Sprite* standby = rt::Sprite_Get(rt::Sprite_GetDefault());
@@ -76,28 +85,42 @@ int LoadSprite(const std::string& path, std::string* key) {
   return id;
 }
 
+// A file font's codes: both defaults when they are the wrong way round.
+void ReadCodeRange(const rt::Ini& ini, const std::string& path, int* first, int* last) {
+  *first = GetInt(ini, "font", "first", kDefaultFirst, kCode);
+  *last = GetInt(ini, "font", "last", kDefaultLast, kCode);
+  if (*first <= *last) return;
+  rt::Debug_Log("Language description " + path + " has first " + std::to_string(*first) +
+                " above last " + std::to_string(*last) + "; using " +
+                std::to_string(kDefaultFirst) + " to " + std::to_string(kDefaultLast) + ".");
+  *first = kDefaultFirst;
+  *last = kDefaultLast;
+}
+
 // The font described by `path`, or -1.
 int LoadFont(const std::string& path, std::string* key) {
   const rt::Ini ini = ReadDescription(path);
   *key = rt::Ini_GetString(ini, "font", "key");
-  if (key->empty()) return -1;
+  if (key->empty()) return LogSkipped(path, "has no key"), -1;
   const std::string source = rt::Ini_GetString(ini, "font", "source");
   const std::string name = Lang_UniqueAssetName("font", *key);
-  const int first = GetInt(ini, "font", "first", 32);
   if (!GetBool(ini, "font", "is_sprite")) {
     const std::string file = Lang_FolderOf(path) + source;
-    if (!rt::File_Exists(file)) return -1;
-    return rt::Font_LoadTtf(name, file, GetInt(ini, "font", "size", 12),
+    if (!rt::File_Exists(file)) return LogSkipped(path, "names a missing font file " + file), -1;
+    int first = 0, last = 0;
+    ReadCodeRange(ini, path, &first, &last);
+    return rt::Font_LoadTtf(name, file, GetInt(ini, "font", "size", 12, kSize),
                             GetBool(ini, "font", "bold"), GetBool(ini, "font", "italic"), first,
-                            GetInt(ini, "font", "last", 128));
+                            last);
   }
   const int sprite = Lang_GetSprite(source);
-  if (sprite < 0) return -1;
+  if (sprite < 0) return LogSkipped(path, "names no pack sprite (\"" + source + "\")"), -1;
   const std::string map = rt::Ini_GetString(ini, "font", "string_map");
   const bool proportional = GetBool(ini, "font", "is_proportional");
-  const int separation = GetInt(ini, "font", "separation", 0);
-  return map.empty() ? rt::Font_AddSprite(name, sprite, first, proportional, separation)
-                     : rt::Font_AddSpriteMap(name, sprite, map, proportional, separation);
+  const int separation = GetInt(ini, "font", "separation", 0, kSeparation);
+  if (!map.empty()) return rt::Font_AddSpriteMap(name, sprite, map, proportional, separation);
+  return rt::Font_AddSprite(name, sprite, GetInt(ini, "font", "first", kDefaultFirst, kCode),
+                            proportional, separation);
 }
 
 // Loads every description that the pack's list file names; each one loaded replaces, and

@@ -37,6 +37,8 @@ std::vector<LangKey> Lang_GetGameKeys() {
   add_strings(kLangBattleMercySpare, kLangBattleMercyFlee, kLangBattleResultWon,
               kLangBattleResultLvUp, kLangBattleResultFledReward);
   for (std::string_view key : kLangBattleResultFled) add_strings(key);
+  for (std::string_view key : kLangGameoverMessage) add_strings(key);
+  add_strings(kLangGameoverMessageAgain);
 
   for (const LangItemKeys& item : kLangItems) {
     for (std::string_view suffix : {kLangItemName, kLangItemNameShort, kLangItemNameShortSerious,
@@ -47,6 +49,11 @@ std::vector<LangKey> Lang_GetGameKeys() {
   add_strings(kLangItemFadedRibbonNameShort, kLangItemEat, kLangItemEquip, kLangItemHealAll,
               kLangItemHealPart);
   for (std::string_view key : kLangItemDrop) add_strings(key);
+  for (const LangItemOwnKeys& item : kLangItemsOwn) {
+    for (std::string_view suffix : item.suffixes) {
+      if (!suffix.empty()) add_strings(LangKey_Item(item.id, suffix));
+    }
+  }
 
   add_strings(kLangMenuContinue, kLangMenuReset, kLangMenuSettings, kLangMenuConfirmTitle,
               kLangMenuConfirmTitleReset);
@@ -57,6 +64,7 @@ std::vector<LangKey> Lang_GetGameKeys() {
               kLangUiBoxFinish);
   for (std::string_view key : kLangUiMenuStatPage) add_strings(key);
   add_strings(kLangUiSaveNameEmpty, kLangUiSaveSave, kLangUiSaveReturn, kLangUiSaveSaved);
+  add_strings(kLangFieldArea0Sign);
   return keys;
 }
 

@@ -54,6 +54,13 @@ inline constexpr std::array<std::string_view, 4> kLangBattleResultFled = {
     "battle.result.fled.0", "battle.result.fled.1", "battle.result.fled.2", "battle.result.fled.3"};
 inline constexpr std::string_view kLangBattleResultFledReward = "battle.result.fled.reward";
 
+// Game over: the first pages of the five messages, and the line after the player's name that
+// all five share.
+inline constexpr std::array<std::string_view, 5> kLangGameoverMessage = {
+    "gameover.message.0", "gameover.message.1", "gameover.message.2", "gameover.message.3",
+    "gameover.message.4"};
+inline constexpr std::string_view kLangGameoverMessageAgain = "gameover.message.again";
+
 // Items: "item." + id + suffix. Each item also has a use text under its own use suffix.
 inline constexpr std::string_view kLangItemName = ".name";
 inline constexpr std::string_view kLangItemNameShort = ".nameshort";
@@ -88,6 +95,33 @@ inline constexpr std::string_view kLangItemHealPart = "item.heal.part";
 // Drop texts by number (0 the common one); they insert ITEM.
 inline constexpr std::array<std::string_view, 5> kLangItemDrop = {
     "item.drop.0", "item.drop.1", "item.drop.2", "item.drop.3", "item.drop.4"};
+// Item texts beyond the keyed set, "item." + id + suffix like those: the info the snacks
+// share, the pie's own drop text, and the items whose names and texts are the game's own
+// content. The salad has one use text per outcome.
+inline constexpr std::string_view kLangItemDropOwn = ".drop";
+inline constexpr std::array<std::string_view, 4> kLangItemUseOutcome = {kLangItemUseFirst, ".use.1",
+                                                                        ".use.2", ".use.3"};
+inline constexpr std::string_view kLangItemSnackId = "snack";
+struct LangItemOwnKeys {
+  std::string_view id;
+  std::array<std::string_view, 6> suffixes;  // unused places are empty
+};
+inline constexpr std::array<LangItemOwnKeys, 10> kLangItemsOwn = {{
+    {kLangItemSnackId, {kLangItemInfo}},
+    {"pie", {kLangItemDropOwn}},
+    {"heart_locket", {kLangItemName}},
+    {"lhero", {kLangItemName, kLangItemNameShort, kLangItemNameShortSerious, kLangItemUse}},
+    {"noodles",
+     {kLangItemName, kLangItemNameShort, kLangItemNameShortSerious, kLangItemUse, kLangItemInfo}},
+    {"rusty_knife", {kLangItemName, kLangItemUse}},
+    {"salad",
+     {kLangItemName, kLangItemInfo, kLangItemUseOutcome[0], kLangItemUseOutcome[1],
+      kLangItemUseOutcome[2], kLangItemUseOutcome[3]}},
+    {"snow_peice", {kLangItemName, kLangItemNameShort, kLangItemUse, kLangItemInfo}},
+    {"steak",
+     {kLangItemName, kLangItemNameShort, kLangItemNameShortSerious, kLangItemUse, kLangItemInfo}},
+    {"quarn", {kLangItemInfo}},
+}};
 
 // Title menu.
 inline constexpr std::string_view kLangMenuContinue = "menu.continue";
@@ -138,6 +172,9 @@ inline constexpr std::string_view kLangUiSaveNameEmpty = "ui.save.name.empty";
 inline constexpr std::string_view kLangUiSaveSave = "ui.save.save";
 inline constexpr std::string_view kLangUiSaveReturn = "ui.save.return";
 inline constexpr std::string_view kLangUiSaveSaved = "ui.save.saved";
+
+// Field texts: what the overworld's signs say.
+inline constexpr std::string_view kLangFieldArea0Sign = "field.area_0.sign";
 
 enum class LangKeyKind {
   kString,   // a text

@@ -24,6 +24,15 @@ LangState& Lang_State();
 std::optional<std::string> Lang_ResolvePack(int pack);
 std::optional<std::string> Lang_ResolvePack(std::string_view pack);
 
+// The comment filter over text already read: its lines without those starting with "//",
+// each ended by "\n".
+std::string Lang_FilterComments(std::string_view text);
+
+// Adds the string members of a string file's text (already filtered) to the table; a key
+// keeps its first definition. Text that is not a JSON object adds nothing and gives one debug
+// line naming `source`.
+void Lang_AddStrings(const std::string& text, const std::string& source);
+
 // "locale/<pack>/".
 std::string Lang_PackFolder(const std::string& pack);
 

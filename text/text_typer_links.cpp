@@ -32,8 +32,8 @@ void ForEachLinkedFace(int face_id, F fn) {
 }
 
 // A face's emotion is a whole number; the typer's argument is cut like any number stored in
-// an int field.
-int EmotionOf(double emotion) { return static_cast<int>(emotion); }
+// an int field, and held within the int's range.
+int EmotionOf(double emotion) { return ToInt(emotion); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@ packages=(
   cmake make g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libopenal-dev libsndfile1-dev
-  nlohmann-json3-dev libinih-dev
+  nlohmann-json3-dev libsimpleini-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-unifont fonts-terminus-otb fonts-fantasque-sans
 )

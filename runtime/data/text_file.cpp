@@ -57,7 +57,11 @@ std::optional<std::string> File_ReadText(const std::string& path) {
 std::optional<std::vector<std::string>> File_ReadLines(const std::string& path) {
   std::optional<std::string> text = File_ReadText(path);
   if (!text) return std::nullopt;
-  std::string_view rest = *text;
+  return File_SplitLines(*text);
+}
+
+std::vector<std::string> File_SplitLines(std::string_view text) {
+  std::string_view rest = text;
   if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   std::vector<std::string> lines;
   while (!rest.empty()) {

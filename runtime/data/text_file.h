@@ -18,6 +18,8 @@ std::optional<std::string> File_ReadText(const std::string& path);
 // The file split at "\n", each line without its "\n" or a trailing "\r" and a leading UTF-8
 // byte-order mark dropped. A final line end does not add an empty line; an empty file has none.
 std::optional<std::vector<std::string>> File_ReadLines(const std::string& path);
+// The same split of text already read.
+std::vector<std::string> File_SplitLines(std::string_view text);
 
 // Replaces the file with `text`, creating its parent folders. On failure the old file is left
 // as it was, no temporary file remains, one debug line says why and the result is false.

@@ -30,7 +30,7 @@ struct ButtonState {
   void NewFrame() { pressed = released = false; }
 };
 
-enum class EventKind { Key, Pad, PadConnected, Mouse, MouseMove, Touch };
+enum class EventKind { Key, Pad, PadConnected, Mouse, MouseMove, Touch, TouchScreen };
 
 struct Event {
   EventKind kind;
@@ -67,7 +67,10 @@ struct InputState {
   std::map<int, Pad> pads;
   std::array<ButtonState, kMouseButtonCount> mouse{};
   double mouse_x = 0, mouse_y = 0;
-  std::vector<Finger> fingers;  // in order of touching down
+  std::vector<Finger> fingers;      // in order of touching down
+  double touch_x = 0, touch_y = 0;  // the first finger, or where it was last
+  bool touch_pressed = false;
+  bool touch_screen = false;
   std::vector<TouchArea> areas;
   int next_area = 1;
 };
@@ -94,7 +97,8 @@ ButtonState* MouseState(int button) {
 }
 
 void ApplyTouch(const Event& e) {
-  std::vector<Finger>& fingers = State().fingers;
+  InputState& s = State();
+  std::vector<Finger>& fingers = s.fingers;
   auto found = std::find_if(fingers.begin(), fingers.end(),
                             [&](const Finger& f) { return f.id == e.finger; });
   if (!e.down) {
@@ -104,6 +108,11 @@ void ApplyTouch(const Event& e) {
     found->y = e.y;
   } else {
     fingers.push_back({e.finger, e.x, e.y});
+    if (fingers.size() == 1) s.touch_pressed = true;
+  }
+  if (!fingers.empty()) {
+    s.touch_x = fingers.front().x;
+    s.touch_y = fingers.front().y;
   }
 }
 
@@ -132,6 +141,9 @@ void Apply(const Event& e) {
       break;
     case EventKind::Touch:
       ApplyTouch(e);
+      break;
+    case EventKind::TouchScreen:
+      s.touch_screen = e.down;
       break;
   }
 }
@@ -179,6 +191,9 @@ void Input_InjectMouseMove(double gui_x, double gui_y) {
 void Input_InjectTouch(long long finger, double gui_x, double gui_y, bool down) {
   Push({EventKind::Touch, 0, 0, down, finger, gui_x, gui_y});
 }
+void Input_InjectTouchScreen(bool present) {
+  Push({EventKind::TouchScreen, 0, 0, present, 0, 0, 0});
+}
 
 void Input_BeginFrame() {
   InputState& s = State();
@@ -187,6 +202,7 @@ void Input_BeginFrame() {
     for (ButtonState& b : pad.buttons) b.NewFrame();
   }
   for (ButtonState& b : s.mouse) b.NewFrame();
+  s.touch_pressed = false;
   for (const Event& e : s.pending) {
     Apply(e);
     // A finger that taps an area within one frame still presses its key.
@@ -241,7 +257,9 @@ bool Touch_RemoveArea(int handle) {
 void Touch_ClearAreas() { State().areas.clear(); }
 
 bool Touch_IsActive() { return !State().fingers.empty(); }
-double Touch_GetX() { return State().fingers.empty() ? 0 : State().fingers.front().x; }
-double Touch_GetY() { return State().fingers.empty() ? 0 : State().fingers.front().y; }
+double Touch_GetX() { return State().touch_x; }
+double Touch_GetY() { return State().touch_y; }
+bool Touch_CheckPressed() { return State().touch_pressed; }
+bool Touch_HasScreen() { return State().touch_screen; }
 
 }  // namespace rt

@@ -22,6 +22,9 @@ void Input_InjectMouseButton(int button, bool down);
 void Input_InjectMouseMove(double gui_x, double gui_y);
 // A finger touching (or moving) at screen-space coordinates, or lifted (`down` false).
 void Input_InjectTouch(long long finger, double gui_x, double gui_y, bool down);
+// Whether the platform has a touch screen (a touchpad does not count). The window build's
+// event pump keeps it current, so a screen plugged in while the game runs shows up here.
+void Input_InjectTouchScreen(bool present);
 
 // Applies the queued events: the state every query reports until the next call.
 void Input_BeginFrame();
@@ -50,9 +53,14 @@ double Mouse_GetY();
 int Touch_AddArea(int key, double x1, double y1, double x2, double y2);
 bool Touch_RemoveArea(int handle);
 void Touch_ClearAreas();
-// The first finger still on the screen, in screen-space coordinates.
+// The first finger still on the screen, in screen-space coordinates; once every finger is
+// up, where the last first finger was last seen (0, 0 before any touch).
 bool Touch_IsActive();
 double Touch_GetX();
 double Touch_GetY();
+// True when the first finger went down in this frame, also when it was lifted again within
+// the frame (Touch_GetX/Y then say where it tapped). A second finger joining is no press.
+bool Touch_CheckPressed();
+bool Touch_HasScreen();
 
 }  // namespace rt

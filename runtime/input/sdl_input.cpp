@@ -58,6 +58,19 @@ void ToGui(const SdlInputHooks& hooks, double wx, double wy, double* gx, double*
   }
 }
 
+// SDL 2 sends no event when a touch screen comes or goes, so the devices are counted at every
+// pump; touchpads report themselves as indirect devices and do not count.
+void UpdateTouchScreen() {
+  static bool reported = false;
+  bool present = false;
+  for (int i = 0; i < SDL_GetNumTouchDevices() && !present; ++i) {
+    present = SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT;
+  }
+  if (present == reported) return;
+  reported = present;
+  Input_InjectTouchScreen(present);
+}
+
 }  // namespace
 
 int Input_KeyFromSdl(int code) {
@@ -116,6 +129,7 @@ int Input_KeyFromSdl(int code) {
 }
 
 bool Input_PumpSdlEvents(const SdlInputHooks& hooks) {
+  UpdateTouchScreen();
   bool keep_running = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -2,6 +2,8 @@
 // Scripted input for headless runs: lines "FRAME down|up|tap KEY", where KEY is a key name
 // (Z, X, C, ENTER, SHIFT, UP, F1 ...) or a virtual-key number. Blank lines and lines starting
 // with '#' are skipped. A tap is down in FRAME and up in the frame after.
+// One finger: "FRAME touch X Y" puts it down at screen-space (640 x 480) coordinates,
+// "FRAME move X Y" moves it there (putting it down when it is up) and "FRAME release" lifts it.
 
 #include <cstdint>
 #include <optional>
@@ -12,8 +14,9 @@ namespace rt {
 
 struct InputScriptEvent {
   int64_t frame = 0;
-  int key = 0;
+  int key = 0;  // -1 for the finger
   bool down = true;
+  double x = 0, y = 0;  // where the finger goes
 };
 
 struct InputScript {

@@ -25,7 +25,8 @@ double FrameSeconds() { return 1.0 / Game_GetSpeed(); }
 
 }  // namespace
 
-int Runner_RunWindow(int first_room, const GraphicsConfig& graphics) {
+int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
+                     const std::function<void()>& at_exit) {
   StartServices(graphics, AudioBackend::Auto);
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     Debug_Log(std::string("Gamepads are not available: ") + SDL_GetError());
@@ -60,6 +61,7 @@ int Runner_RunWindow(int first_room, const GraphicsConfig& graphics) {
       next = now;
     }
   }
+  if (at_exit) at_exit();
   Runner_Shutdown();
   return 0;
 }

@@ -14,8 +14,10 @@
 
 namespace rt {
 
-// Runs until the window is closed or the game ends. Returns the process exit code.
-int Runner_RunWindow(int first_room, const GraphicsConfig& graphics = {});
+// Runs until the window is closed or the game ends, then calls `at_exit` (when given) while
+// every instance and module still lives, and shuts down. Returns the process exit code.
+int Runner_RunWindow(int first_room, const GraphicsConfig& graphics = {},
+                     const std::function<void()>& at_exit = {});
 
 struct HeadlessRun {
   int64_t frames = 0;

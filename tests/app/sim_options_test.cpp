@@ -17,7 +17,7 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, std::string* erro
 TEST(SimOptions, ParsesEveryOption) {
   std::string error;
   auto o = Parse({"--frames", "122", "--seed", "7", "--input", "in.txt", "--screenshot", "10:a.png",
-                  "--screenshot", "20:dir/b:c.png", "--dump"},
+                  "--screenshot", "20:dir/b:c.png", "--dump", "--touch", "--room", "room_menu"},
                  &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->frames, 122);
@@ -27,6 +27,10 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_EQ(o->screenshots[1].first, 20);
   EXPECT_EQ(o->screenshots[1].second, "dir/b:c.png");  // only the first colon splits
   EXPECT_TRUE(o->dump);
+  EXPECT_TRUE(o->touch);
+  EXPECT_EQ(o->room, "room_menu");
+  EXPECT_FALSE(Parse({"--frames", "1"}, &error)->touch);
+  EXPECT_EQ(Parse({"--frames", "1"}, &error)->room, "");
 }
 
 TEST(SimOptions, RefusesBadCommandLines) {
@@ -41,6 +45,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
       {"--frames", "5", "--screenshot", "0:a.png"},
       {"--frames", "5", "--screenshot", "4:"},
       {"--frames", "5", "--bogus"},
+      {"--frames", "5", "--room"},
   };
   for (const auto& args : bad) {
     std::string error;

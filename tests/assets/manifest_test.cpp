@@ -175,7 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"assets\": [{\"name\": \"spr_scratch_c\", \"kind\": "
                    "\"sprite\", \"file\": \"sprites/spr_pixel.png\", \"bbox\": "
                    "[0, \"a\", 0, 0]}]}"},
-        BrokenCase{"entry_is_number", "{\"assets\": [7]}"}),
+        BrokenCase{"entry_is_number", "{\"assets\": [7]}"},
+        // Numbers the sprite arithmetic cannot take, and ones no int holds.
+        BrokenCase{"origin_at_the_int_limit",
+                   "{\"assets\": [{\"name\": \"spr_scratch_d\", \"kind\": \"sprite\", "
+                   "\"file\": \"sprites/spr_pixel.png\", \"xorigin\": -2147483648}]}"},
+        BrokenCase{"frames_beyond_an_int",
+                   "{\"assets\": [{\"name\": \"spr_scratch_e\", \"kind\": \"sprite\", "
+                   "\"file\": \"sprites/spr_pixel.png\", \"frames\": 4294967297}]}"},
+        BrokenCase{"box_beyond_range",
+                   "{\"assets\": [{\"name\": \"spr_scratch_f\", \"kind\": \"sprite\", "
+                   "\"file\": \"sprites/spr_pixel.png\", \"bbox\": [0, 0, 2147483647, 0]}]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AssetLoader, BrokenEntriesDoNotStopTheOthers) {

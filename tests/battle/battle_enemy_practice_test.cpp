@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "battle/battle_damage.h"
 #include "battle/battle_dialog.h"
 #include "battle/battle_dialog_enemy.h"
 #include "battle/battle_enemy.h"
 #include "battle/battle_events.h"
 #include "battle/battle_menu.h"
+#include "battle/battle_menu_fight.h"
 #include "battle/battle_state.h"
 #include "battle/battle_turn_info.h"
 #include "battle/battle_turn_simple.h"
@@ -72,8 +74,8 @@ TEST_P(PracticeLanguageTest, DescribesItselfInTheLanguageOfTheRun) {
   EXPECT_EQ(Battle_GetEnemyActionName(1, 0), GetParam().act);
   EXPECT_FALSE(Battle_IsEnemySpareable(1));
   EXPECT_EQ(Battle_GetEnemyDEF(1), 0);
-  EXPECT_EQ(Post()->_hp, 12);
-  EXPECT_EQ(Post()->_hp_max, 12);
+  EXPECT_EQ(Post()->_hp, 300);
+  EXPECT_EQ(Post()->_hp_max, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +100,7 @@ TEST_F(PracticeTest, FightWithoutAWeaponWinsInThreeHits) {
   StartPractice();
   battle_enemy_practice* post = Post();
   const int post_id = post->id();
-  for (double hp : {8.0, 4.0}) {
+  for (double hp : {200.0, 100.0}) {
     Choose(BATTLE_BUTTON_FIGHT, BATTLE_MENU_FIGHT_AIM);
     Frame();
     EXPECT_EQ(post->_hp, hp);
@@ -111,6 +113,64 @@ TEST_F(PracticeTest, FightWithoutAWeaponWinsInThreeHits) {
   Frames(2);
   EXPECT_FALSE(rt::Instance_Exists(post_id));
   EXPECT_TRUE(InState(BATTLE_STATE_END));
+}
+
+// With the knife the post takes the aim's damage: the number hops above it with the HP bar
+// sliding from the HP before to the HP after, and the HP go as the damage menu opens.
+TEST_F(PracticeTest, TakesTheKnifesDamageAndShowsIt) {
+  StartPractice();
+  battle_enemy_practice* post = Post();
+  Choose(BATTLE_BUTTON_FIGHT, BATTLE_MENU_FIGHT_AIM);
+  ASSERT_TRUE(rt::Instance_Exists(OBJ_BATTLE_MENU_FIGHT_KNIFE));
+  Frames(44);
+  Frame({INPUT_CONFIRM});
+  const int damage = Battle_GetMenuFightDamage();
+  ASSERT_GE(damage, 40);
+  ASSERT_TRUE(RunUntil([] { return Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE; }));
+  EXPECT_EQ(post->_hp, 300 - damage);
+  const auto* shown = rt::Instance_Cast<battle_damage>(rt::Instance_First(OBJ_BATTLE_DAMAGE));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->damage, damage);
+  EXPECT_EQ(shown->bar_hp_max, 300);
+  EXPECT_EQ(shown->bar_hp_original, 300);
+  EXPECT_EQ(shown->bar_hp_target, 300 - damage);
+  EXPECT_EQ(shown->x, Battle_GetEnemyCenterPosX(1));
+  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_DIALOG); }));
+  const text_typer* box = Battle_GetDialog();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->text.find("* You hit the post."), std::string::npos);
+}
+
+// A knife hit on the last HP wins the battle.
+TEST_F(PracticeTest, AKnifeHitCanWin) {
+  StartPractice();
+  battle_enemy_practice* post = Post();
+  const int post_id = post->id();
+  post->_hp = 1;
+  Choose(BATTLE_BUTTON_FIGHT, BATTLE_MENU_FIGHT_AIM);
+  Frames(44);
+  Frame({INPUT_CONFIRM});
+  ASSERT_TRUE(RunUntil([&] { return !rt::Instance_Exists(post_id); }, 200));
+  Frame();
+  EXPECT_TRUE(InState(BATTLE_STATE_END));
+}
+
+// A miss shows the miss sign and leaves the HP; with the knife still fading, the post's next
+// line is about the knife.
+TEST_F(PracticeTest, AMissKeepsTheHpAndTheRemarkNamesTheKnife) {
+  StartPractice();
+  battle_enemy_practice* post = Post();
+  Choose(BATTLE_BUTTON_FIGHT, BATTLE_MENU_FIGHT_AIM);
+  ASSERT_TRUE(RunUntil([] { return Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE; }, 200));
+  const auto* shown = rt::Instance_Cast<battle_damage>(rt::Instance_First(OBJ_BATTLE_DAMAGE));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->damage, -1);
+  EXPECT_EQ(post->_hp, 300);
+  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_TURN_PREPARATION); }, 100));
+  const battle_dialog_enemy* bubble =
+      rt::Instance_Cast<battle_dialog_enemy>(rt::Instance_First(OBJ_BATTLE_DIALOG_ENEMY));
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->text, "Splinters,&not blood.&Lucky me.");
 }
 
 TEST_F(PracticeTest, CheckMakesItSpareableAndSparingWins) {

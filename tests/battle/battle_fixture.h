@@ -1,8 +1,9 @@
 #pragma once
-// Battle tests: the whole game registered (core, text, battle) with headless drawing, null
-// audio and the assets, launched through the world's start-up into the logo room. StartBattle
+// Battle tests: the whole game registered (core, text, player, battle) with headless drawing,
+// null audio and the assets, launched through the world's start-up into the logo room. StartBattle
 // defines encounter 0 and enters `room_battle`, so tests drive a real battle frame by frame.
-// Buttons are pressed through input overrides for exactly one frame.
+// Buttons are pressed through input overrides for exactly one frame. The player carries a new
+// game's eight items; SetInventory replaces them.
 
 #include <initializer_list>
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/room_ids.h"
+#include "player/item.h"
+#include "player/player_module.h"
 #include "runtime/audio/audio.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/platform/graphics_renderer.h"
@@ -33,6 +36,7 @@ class BattleTest : public CoreTest {
     static const bool loaded = Assets_LoadAll();
     ASSERT_TRUE(loaded);
     Text_Register();
+    Player_Register();
     Battle_Register();
     Launch();
     for (int i = 0; i < 10 && rt::Room_Current() != ROOM_LOGO; ++i) rt::Game_Frame();
@@ -52,6 +56,12 @@ class BattleTest : public CoreTest {
     Encounter_Set(0, enemy_0, enemy_1, enemy_2, menu_dialog, -1, true);
     rt::Room_Goto(ROOM_BATTLE);
     rt::Game_Frame();
+  }
+
+  // Replaces the new game's inventory with these items (none: an empty inventory).
+  static void SetInventory(std::initializer_list<int> items = {}) {
+    while (Item_GetNumber() > 0) Item_Remove(0);
+    for (int type : items) Item_Add(type);
   }
 
   // One frame with these buttons pressed in it (and released again afterwards).

@@ -55,6 +55,7 @@ TEST_F(BattleMenuTest, ButtonRowWrapsAndCarriesTheSoul) {
 }
 
 TEST_F(BattleMenuTest, ItemWithEmptyInventoryOpensNothingAndTakesTheSoundBack) {
+  SetInventory();
   StartRecording();
   const int confirm = rt::Sound_Find("snd_menu_confirm");
   Battle_SetMenuChoiceButton(BATTLE_BUTTON_ITEM, false);
@@ -70,8 +71,9 @@ TEST_F(BattleMenuTest, ItemWithEmptyInventoryOpensNothingAndTakesTheSoundBack) {
 }
 
 TEST_F(BattleMenuTest, ItemButtonShowsItsFullImageWhileItemsAreHeld) {
+  SetInventory();
   StartRecording();
-  Flag_Set(FLAG_STATIC, STATIC_ITEM_0, 5);
+  Item_Add(OBJ_ITEM_PIE);
   Frame();
   EXPECT_EQ(Button(BATTLE_BUTTON_ITEM).sprite, Lang_GetSprite("battle.button.item"));
 }
@@ -169,6 +171,7 @@ TEST_F(BattleMenuTest, EnteringTheMenuStateResetsTargetAndActionOnly) {
 
 TEST_F(BattleMenuTest, ChoiceSettersRefuseOutOfRange) {
   Recording::actions = {"Check"};
+  SetInventory();
   StartRecording();
   EXPECT_FALSE(Battle_SetMenuChoiceButton(4));
   EXPECT_FALSE(Battle_SetMenuChoiceEnemy(1));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,24 @@ TEST_F(FlagTest, UnsetSlotsReadTheCallersDefault) {
   EXPECT_EQ(Flag_Get(FLAG_TEMP, TEMP_KR_TIMER), rt::Value(0.0));
   EXPECT_EQ(Flag_Get(FLAG_SETTINGS, 0, "none"), rt::Value("none"));  // no table at all
   EXPECT_EQ(Flag_GetNumber(FLAG_DEMO, DEMO_DATA, 3), 3);
+}
+
+// Saved files may hold any number; as a whole number only those an int holds count.
+TEST_F(FlagTest, GetIntCutsNumbersAnIntHoldsAndGivesTheDefaultForOthers) {
+  const struct {
+    rt::Value stored;
+    int expected;
+  } cases[] = {
+      {2.0, 2},      {2.9, 2},          {-2.9, -2},  {2147483647.0, 2147483647},
+      {1e300, -7},   {-2147483649.0, -7}, {"text", -7}, {std::numeric_limits<double>::quiet_NaN(), -7},
+      {-std::numeric_limits<double>::infinity(), -7},
+  };
+  for (const auto& c : cases) {
+    Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, c.stored);
+    EXPECT_EQ(Flag_GetInt(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, -7), c.expected)
+        << ::testing::PrintToString(c.stored);
+  }
+  EXPECT_EQ(Flag_GetInt(FLAG_SETTINGS, 3, 5), 5);
 }
 
 TEST_F(FlagTest, SetKeepsKindsAndStoresBooleansAsNumbers) {

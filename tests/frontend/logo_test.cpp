@@ -103,6 +103,14 @@ TEST_F(LogoTest, ConfirmBeforeTheHintStartsTheBossFight) {
   EXPECT_TRUE(HoldsStringsOf(0));
 }
 
+// The language comes from a save file, which may hold a number no pack index can be.
+TEST_F(LogoTest, ALanguageNoPackHasStartsTheFightWithoutAPack) {
+  Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, 1e300);
+  Frames(10);
+  Tap({kKeyZ});
+  EXPECT_EQ(rt::Room_Current(), ROOM_BATTLE);
+}
+
 // Confirm is handled before the function keys, so a key pressed with it changes the variant
 // or the language only after the encounter and the pack were taken.
 struct OptionCase {

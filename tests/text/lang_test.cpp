@@ -1,9 +1,13 @@
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/graphics/text.h"
 #include "tests/text/lang_fixture.h"
+#include "text/lang_state.h"
 
 namespace hm::testing {
 namespace {
@@ -315,6 +319,162 @@ TEST_F(LangAssetTest, MalformedDescriptionsNeverCrashAndKeepTheirReadableKeys) {
   // A font file the font loader cannot open gives the runtime's fallback font: text still
   // measures and draws.
   EXPECT_TRUE(Lang_IsFontExists("f"));
+}
+
+// Numbers the runtime would do arithmetic with must fit the ranges the pack format allows;
+// beyond them the key keeps its default, and one debug line names the file and the key.
+TEST_F(LangAssetTest, NumbersOutsideTheirRangeGiveTheDefaultWithOneDebugLine) {
+  struct Case {
+    const char* line;
+    bool (*holds)();  // the default took effect
+  };
+  const std::vector<Case> cases = {
+      {"[sprite]\nimage_number = 2147483647",
+       [] { return rt::Sprite_Get(Lang_GetSprite("s"))->frame_count == 1; }},
+      {"[sprite]\norigin_x = -2147483648",
+       [] { return rt::Sprite_Get(Lang_GetSprite("s"))->xorigin == 0; }},
+      {"[sprite]\norigin_y = 2147483647",
+       [] { return rt::Sprite_Get(Lang_GetSprite("s"))->yorigin == 0; }},
+      {"[font]\nis_sprite = true\nfirst = 2147483647",
+       [] { return rt::Draw_SetFont(Lang_GetFont("f")), rt::Text_Width(" !") == 220; }},
+      {"[font]\nis_sprite = true\nseparation = 2147483647",
+       [] { return rt::Draw_SetFont(Lang_GetFont("f")), rt::Text_Width(" ") == 110; }},
+      {"[font]\nis_sprite = true\nseparation = -2147483648",
+       [] { return rt::Draw_SetFont(Lang_GetFont("f")), rt::Text_Width(" ") == 110; }},
+  };
+  Write("locale/list.txt", "a\n");
+  CopyFromRepo(kRepoImage, "locale/a/btn.png");
+  Write("locale/a/glyphs.ini", "[sprite]\nkey = glyphs\nsource = btn.png\nimage_number = 2\n");
+  ASSERT_TRUE(Lang_LoadList());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const bool font = std::string_view(c.line).starts_with("[font]");
+    Lang_ClearFont();
+    Lang_ClearSprite();
+    Write("locale/a/sprite.txt", font ? "glyphs.ini\n" : "s.ini\n");
+    Write("locale/a/s.ini", std::string(c.line) + "\nkey = s\nsource = btn.png\n");
+    Write("locale/a/font.txt", "f.ini\n");
+    Write("locale/a/f.ini", std::string(c.line) + "\nkey = f\nsource = glyphs\n");
+    rt::Debug_ClearCaptured();
+    ASSERT_TRUE(Lang_LoadSprite(0));
+    if (font) {
+      ASSERT_TRUE(Lang_LoadFont(0));
+    }
+    ASSERT_TRUE(font ? Lang_IsFontExists("f") : Lang_IsSpriteExists("s"));
+    EXPECT_TRUE(c.holds());
+    EXPECT_EQ(rt::Debug_Captured().size(), 1u);
+    EXPECT_TRUE(rt::Debug_CapturedContains(font ? "f.ini" : "s.ini"));
+    rt::Draw_SetFont(-1);
+  }
+}
+
+// Every broken part of a pack is skipped (or read with its defaults) as lang.h says, and said
+// in exactly one debug line that names the file at fault.
+class LangFaultTest : public LangFixtureTest {
+ protected:
+  // Pack "a" with one image, one font file and empty file lists.
+  void WriteGoodPack() {
+    Write("locale/list.txt", "a\n");
+    CopyFromRepo(kRepoImage, "locale/a/btn.png");
+    CopyFromRepo(kRepoFont, "locale/a/font.otb");
+    Write("locale/a/string.txt", "");
+    Write("locale/a/sprite.txt", "");
+    Write("locale/a/font.txt", "");
+  }
+  static bool LoadAll() {
+    const bool listed = Lang_LoadList();
+    Lang_LoadString(0);
+    Lang_LoadSprite(0);
+    Lang_LoadFont(0);
+    return listed;
+  }
+};
+
+TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
+  struct Case {
+    const char* name;
+    void (*write)();
+    bool (*holds)();  // the documented default took effect
+    const char* named;
+    size_t lines = 1;
+  };
+  const std::vector<Case> cases = {
+      {"no list", [] { std::filesystem::remove("locale/list.txt"); },
+       [] { return !LoadAll() && Lang_GetNumber() == 0; }, "locale/list.txt"},
+      {"empty list", [] { Write("locale/list.txt", "// no packs yet\n"); },
+       [] { return !LoadAll() && Lang_GetNumber() == 0; }, "locale/list.txt"},
+      {"listed pack without a folder", [] { Write("locale/list.txt", "a\nghost\n"); },
+       [] { return LoadAll() && Lang_GetID("ghost") == 1 && !Lang_LoadString("ghost"); },
+       "locale/ghost"},
+      {"pack without a file list", [] { std::filesystem::remove("locale/a/font.txt"); },
+       [] { return Lang_LoadList() && Lang_LoadString(0) && !Lang_LoadFont(0); },
+       "locale/a/font.txt"},
+      {"listed file missing", [] { Write("locale/a/string.txt", "gone.json\n"); },
+       [] { return LoadAll(); }, "locale/a/gone.json"},
+      {"description without a key",
+       [] { Write("locale/a/sprite.txt", "s.ini\n"), Write("locale/a/s.ini", "[sprite]\nsource = btn.png\n"); },
+       [] { return LoadAll() && Lang_State().sprites.empty(); }, "locale/a/s.ini"},
+      {"missing image",
+       [] {
+         Write("locale/a/sprite.txt", "s.ini\n");
+         Write("locale/a/s.ini", "[sprite]\nkey = s\nsource = none.png\n");
+       },
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "none.png"},
+      {"missing font file",
+       [] {
+         Write("locale/a/font.txt", "f.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = none.otb\n");
+       },
+       [] { return LoadAll() && !Lang_IsFontExists("f"); }, "none.otb"},
+      {"all fonts missing",
+       [] {
+         Write("locale/a/font.txt", "f.ini\ng.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = none.otb\n");
+         Write("locale/a/g.ini", "[font]\nkey = g\nsource = gone.otb\n");
+       },
+       [] { return LoadAll() && Lang_State().fonts.empty(); }, "gone.otb", 2},
+      {"sprite font without its sprite",
+       [] {
+         Write("locale/a/font.txt", "f.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = nosprite\nis_sprite = true\n");
+       },
+       [] { return LoadAll() && !Lang_IsFontExists("f"); }, "locale/a/f.ini"},
+      {"first above last",
+       [] {
+         Write("locale/a/font.txt", "f.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = font.otb\nfirst = 200\nlast = 100\n");
+       },
+       [] {
+         // The defaults, 32 to 128: "A" is in the font, "Ж" is not.
+         const bool listed = LoadAll();
+         rt::Draw_SetFont(Lang_GetFont("f"));
+         return listed && rt::Text_Width("A") > 0 && rt::Text_Width("Ж") == 0;
+       },
+       "locale/a/f.ini"},
+      {"font size 100000",
+       [] {
+         Write("locale/a/font.txt", "f.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = font.otb\nsize = 100000\n");
+       },
+       [] {
+         const bool listed = LoadAll();
+         const int standard = rt::Font_LoadTtf("size 12", "locale/a/font.otb", 12);
+         return listed && rt::Font_GetLineHeight(Lang_GetFont("f")) ==
+                              rt::Font_GetLineHeight(standard);
+       },
+       "locale/a/f.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lang_Uninit();
+    WriteGoodPack();
+    c.write();
+    rt::Debug_ClearCaptured();
+    EXPECT_TRUE(c.holds());
+    EXPECT_EQ(rt::Debug_Captured().size(), c.lines) << ::testing::PrintToString(rt::Debug_Captured());
+    EXPECT_TRUE(rt::Debug_CapturedContains(c.named));
+    rt::Draw_SetFont(-1);
+  }
 }
 
 }  // namespace

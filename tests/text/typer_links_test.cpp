@@ -3,6 +3,7 @@
 // arguments, linked characters and faces talk while the typer types, and with an empty port
 // every such command does nothing.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,15 @@ TEST_F(TyperLinksTest, LinkedFacesTalkAndTakeTheEmotionOthersDoNot) {
   Frames(3);
   ASSERT_TRUE(t->_paused);
   EXPECT_FALSE(linked->talking);
+}
+
+// A pack string may give any number; an emotion no int holds is held at the int's limit.
+TEST_F(TyperLinksTest, EmotionBeyondTheIntRangeStopsAtItsLimit) {
+  face* linked = AddFace(2);
+  ASSERT_NE(linked, nullptr);
+  Make("{face_link 2}{face_emotion 1e300}ab");
+  Frame();
+  EXPECT_EQ(linked->emotion, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "runtime/base/debug.h"
@@ -103,7 +104,9 @@ int Font_AddSprite(std::string_view name, int sprite, int first_code, bool propo
   const Sprite* s = Sprite_Get(sprite);
   std::vector<std::pair<uint32_t, int>> map;
   for (int i = 0; s && i < s->frame_count; ++i) {
-    if (first_code + i >= 0) map.emplace_back(static_cast<uint32_t>(first_code + i), i);
+    // Counted wide: codes from a file may start anywhere up to the largest int.
+    const int64_t code = int64_t{first_code} + i;
+    if (code >= 0 && code <= UINT32_MAX) map.emplace_back(static_cast<uint32_t>(code), i);
   }
   return AddSpriteFont(name, sprite, map, proportional, separation);
 }

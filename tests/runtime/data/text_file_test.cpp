@@ -10,6 +10,11 @@ namespace {
 
 using TextFileTest = TempDirTest;
 
+size_t EntriesIn(const fs::path& folder) {
+  return static_cast<size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 TEST_F(TextFileTest, MissingFileIsReportedNotRead) {
   EXPECT_FALSE(rt::File_ReadText(Path("absent")).has_value());
   EXPECT_FALSE(rt::File_ReadLines(Path("absent")).has_value());
@@ -28,8 +33,7 @@ TEST_F(TextFileTest, WriteCreatesFoldersAndKeepsBytesExactly) {
 
   ASSERT_TRUE(rt::File_WriteText(path, "shorter"));
   EXPECT_EQ(rt::File_ReadText(path), "shorter");
-  EXPECT_EQ(std::distance(fs::directory_iterator(Path("a/b./c")), fs::directory_iterator()), 1)
-      << "no temporary file is left beside the target";
+  EXPECT_EQ(EntriesIn(Path("a/b./c")), 1u) << "no temporary file is left beside the target";
 }
 
 TEST_F(TextFileTest, ReadLinesSplitsAndStripsLineEnds) {
@@ -53,27 +57,48 @@ TEST_F(TextFileTest, ReadLinesSplitsAndStripsLineEnds) {
 }
 
 TEST_F(TextFileTest, FailedWriteLeavesOldFileAndNoTemp) {
-  const std::string path = Path("settings");
+  // A name that fits while the temporary name beside it, which is longer, does not.
+  const std::string path = Path(std::string(250, 'n'));
   ASSERT_TRUE(rt::File_WriteText(path, "old"));
-
-  // The temporary file cannot be created because a folder sits in its place.
-  fs::create_directory(path + ".tmp");
+  rt::Debug_ClearCaptured();
   EXPECT_FALSE(rt::File_WriteText(path, "new"));
   EXPECT_EQ(rt::File_ReadText(path), "old");
+  EXPECT_EQ(rt::Debug_Captured().size(), 1u);
   EXPECT_TRUE(rt::Debug_CapturedContains(path));
-  fs::remove(path + ".tmp");
+  EXPECT_EQ(EntriesIn(dir_), 1u);
 
   // The rename cannot replace a non-empty folder: the temporary file must not stay behind.
   const std::string folder = Path("folder");
   fs::create_directories(folder + "/inside");
   EXPECT_FALSE(rt::File_WriteText(folder, "new"));
   EXPECT_TRUE(fs::is_directory(folder + "/inside"));
-  EXPECT_FALSE(fs::exists(folder + ".tmp"));
+  EXPECT_EQ(EntriesIn(dir_), 2u);
+
+  const std::string path_short = Path("settings");
+  ASSERT_TRUE(rt::File_WriteText(path_short, "old"));
 
   // A parent that is a file cannot become a folder.
-  EXPECT_FALSE(rt::File_WriteText(path + "/child", "x"));
-  EXPECT_EQ(rt::File_ReadText(path), "old");
+  EXPECT_FALSE(rt::File_WriteText(path_short + "/child", "x"));
+  EXPECT_EQ(rt::File_ReadText(path_short), "old");
   EXPECT_FALSE(rt::File_WriteText("", "x"));
+}
+
+// A crash between writing the temporary file and renaming it leaves the temporary file; the
+// next save of that file removes it (and one of the fixed name older versions used), unless
+// the process that wrote it still runs and may yet rename it.
+TEST_F(TextFileTest, NextSaveRemovesTemporaryFilesOfEndedProcesses) {
+  const std::string path = Path("settings");
+  const std::string dead = path + ".tmp-999999999-3";  // above any process number
+  const std::string running = path + ".tmp-1-1";      // process 1 runs as long as the system
+  for (const std::string& leftover : {path + ".tmp", dead, running, Path("other.tmp-999999999-1")}) {
+    ASSERT_TRUE(rt::File_WriteText(leftover, "half a save"));
+  }
+  ASSERT_TRUE(rt::File_WriteText(path, "new"));
+  EXPECT_EQ(rt::File_ReadText(path), "new");
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(Path("other.tmp-999999999-1"))) << "another file's leftovers stay";
 }
 
 TEST_F(TextFileTest, DirectoryCreateMakesParentsAndRefusesFiles) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "runtime/graphics/font.h"
@@ -174,6 +175,13 @@ TEST_F(TextTest, SpriteFontsMeasureByCellOrByContent) {
     EXPECT_DOUBLE_EQ(Text_Width(c.text), c.width) << c.text << " in font " << c.font;
     EXPECT_DOUBLE_EQ(Text_Height(c.text), 4);
   }
+}
+
+// Codes past the int range would overflow; those frames show no character.
+TEST_F(TextTest, SpriteFontFromTheLastCodesKeepsTheFramesThatFit) {
+  const int spr = GlyphSprite();
+  Draw_SetFont(Font_AddSprite("fnt_test_edge", spr, std::numeric_limits<int>::max() - 1, false, 0));
+  EXPECT_DOUBLE_EQ(Text_Width("a"), 0);
 }
 
 TEST_F(TextTest, SpriteFontDrawsItsFrames) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
 
@@ -34,12 +36,45 @@ TEST(InputScript, ParsesAndInjectsByFrame) {
 }
 
 TEST(InputScript, RejectsBadLines) {
+  // The last frame a number can name has no frame after it for a tap's release.
   for (const char* text : {"x down Z", "1 press Z", "1 down NOTAKEY", "-3 down Z", "1 down",
-                           "1 down Z extra", "1.5 down Z"}) {
+                           "1 down Z extra", "1.5 down Z", "9223372036854775807 tap Z",
+                           "9223372036854775808 down Z"}) {
     std::string error;
     EXPECT_FALSE(InputScript_Parse(text, &error)) << text;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
   }
+}
+
+TEST(InputScript, FingerLinesTouchMoveAndRelease) {
+  std::string error;
+  auto script = InputScript_Parse("1 touch 10 20.5\n2 move -5 480\n3 release\n", &error);
+  ASSERT_TRUE(script) << error;
+  Input_Reset();
+  script->Inject(1);
+  Input_BeginFrame();
+  EXPECT_TRUE(Touch_CheckPressed());
+  EXPECT_EQ(Touch_GetY(), 20.5);
+  script->Inject(2);
+  Input_BeginFrame();
+  EXPECT_TRUE(Touch_IsActive());
+  EXPECT_EQ(Touch_GetX(), -5);
+  script->Inject(3);
+  Input_BeginFrame();
+  EXPECT_FALSE(Touch_IsActive());
+  for (const char* text : {"1 touch 10", "1 touch 10 y", "1 move 1 2 3", "1 release 4",
+                           "1 touch nan 0", "-1 release", "1 touch 1e999 0"}) {
+    EXPECT_FALSE(InputScript_Parse(text, &error)) << text;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
+}
+
+TEST(InputScript, AcceptsTheLastFrameForPressAndRelease) {
+  std::string error;
+  auto script = InputScript_Parse("9223372036854775807 down Z\n9223372036854775806 tap X\n", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->events.size(), 3u);
+  EXPECT_EQ(script->events.back().frame, INT64_MAX);
 }
 
 }  // namespace

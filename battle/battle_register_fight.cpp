@@ -1,0 +1,54 @@
+#include "battle/battle_damage.h"
+#include "battle/battle_menu_fight.h"
+#include "battle/battle_menu_fight_anim_book.h"
+#include "battle/battle_menu_fight_anim_glove.h"
+#include "battle/battle_menu_fight_anim_knife.h"
+#include "battle/battle_menu_fight_anim_shoes.h"
+#include "battle/battle_menu_fight_hp_bar.h"
+#include "battle/battle_menu_fight_knife.h"
+#include "battle/battle_menu_fight_notebook.h"
+#include "battle/battle_menu_fight_shoes.h"
+#include "battle/battle_menu_fight_toughglove.h"
+#include "battle/battle_module.h"
+#include "core/world_modules.h"
+#include "player/weapon_port.h"
+#include "runtime/objects/object_type.h"
+
+namespace hm {
+namespace {
+
+template <typename T>
+void Declare() {
+  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
+}
+
+}  // namespace
+
+void BattleFight_Register() {
+  Declare<battle_menu_fight>();
+  Declare<battle_menu_fight_knife>();
+  Declare<battle_menu_fight_notebook>();
+  Declare<battle_menu_fight_shoes>();
+  Declare<battle_menu_fight_toughglove>();
+  Declare<battle_damage>();
+  Declare<battle_menu_fight_hp_bar>();
+  Declare<battle_menu_fight_anim_knife>();
+  Declare<battle_menu_fight_anim_book_1>();
+  Declare<battle_menu_fight_anim_book>();
+  Declare<battle_menu_fight_anim_shoes_1>();
+  Declare<battle_menu_fight_anim_shoes>();
+  Declare<battle_menu_fight_anim_glove_1>();
+  Declare<battle_menu_fight_anim_glove>();
+  Declare<battle_menu_fight_anim_glove_mini_1>();
+  Declare<battle_menu_fight_anim_glove_mini>();
+  Declare<battle_menu_fight_anim_glove_z_1>();
+  Declare<battle_menu_fight_anim_glove_z>();
+  // A new game fights with the knife; equipping a weapon item brings its own aim game.
+  World_SetStartingFightObject(battle_menu_fight_knife::kType);
+  WeaponPort_Set({.toy_knife = battle_menu_fight_knife::kType,
+                  .notebook = battle_menu_fight_notebook::kType,
+                  .shoes = battle_menu_fight_shoes::kType,
+                  .glove = battle_menu_fight_toughglove::kType});
+}
+
+}  // namespace hm

@@ -1,0 +1,41 @@
+#include <algorithm>
+
+#include "battle/battle_death_particle.h"
+#include "battle/battle_module.h"
+#include "battle/gameover.h"
+#include "battle/gameover_header.h"
+#include "battle/gameover_shard.h"
+#include "core/room_ids.h"
+#include "runtime/objects/object_type.h"
+#include "runtime/rooms/room.h"
+
+namespace hm {
+namespace {
+
+template <typename T>
+void Declare() {
+  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
+}
+
+// The game-over room holds exactly one game-over screen from its start.
+void AddGameoverScreen() {
+  const rt::RoomDef* room = rt::Room_Get(ROOM_GAMEOVER);
+  if (!room) return;
+  const bool present =
+      std::any_of(room->instances.begin(), room->instances.end(),
+                  [](const rt::RoomInstance& i) { return i.type == OBJ_GAMEOVER; });
+  if (!present) rt::Room_AddInstance(ROOM_GAMEOVER, {OBJ_GAMEOVER, 0, 0, 0});
+}
+
+}  // namespace
+
+void BattleResults_Register() {
+  Declare<battle_death_particle_collision>();
+  Declare<battle_death_particle>();
+  Declare<gameover>();
+  Declare<gameover_shard>();
+  Declare<gameover_header>();
+  AddGameoverScreen();
+}
+
+}  // namespace hm

@@ -1,0 +1,64 @@
+#include "demo/demo_indicator.h"
+
+#include "runtime/graphics/color.h"
+#include "runtime/graphics/draw.h"
+#include "runtime/graphics/font.h"
+#include "runtime/graphics/sprite.h"
+#include "text/lang.h"
+#include "text/lang_keys.h"
+
+namespace hm {
+namespace {
+
+constexpr int kTickPeriod = 62;
+constexpr int kLastIconTick = 45;
+constexpr double kIconX = 320, kIconY = 80;
+constexpr double kIconScale = 2;
+
+bool g_shown = true;
+
+// The pack's font number changes when the logo screen loads the chosen pack (the old one is
+// freed), so the number is kept until it stops existing and only then looked up again.
+int DotumcheFont() {
+  static int font = -1;
+  if (!rt::Font_Exists(font)) font = Lang_GetFont(kLangFontDotumche);
+  return font;
+}
+
+}  // namespace
+
+int DemoIndicator_NextTick(int tick, bool running) {
+  return running ? (tick + 1) % kTickPeriod : 0;
+}
+
+bool DemoIndicator_IconShown(int tick) { return tick <= kLastIconTick; }
+
+void DemoIndicator_Draw(const NamedSprite& icon, int tick, std::span<const DemoLabel> labels) {
+  if (!g_shown) return;
+  if (DemoIndicator_IconShown(tick)) {
+    rt::Draw_SpriteExt(icon.id(), 0, kIconX, kIconY, kIconScale, kIconScale, 0, rt::kColorWhite, 1);
+  }
+  const int old_font = rt::Draw_GetFont();
+  const int old_color = rt::Draw_GetColor();
+  const double old_alpha = rt::Draw_GetAlpha();
+  const rt::HAlign old_halign = rt::Draw_GetHAlign();
+  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  rt::Draw_SetFont(DotumcheFont());
+  rt::Draw_SetColor(rt::kColorRed);
+  rt::Draw_SetAlpha(1);
+  rt::Draw_SetVAlign(rt::VAlign::kTop);
+  for (const DemoLabel& label : labels) {
+    rt::Draw_SetHAlign(label.align);
+    rt::Draw_Text(label.x, label.y, label.text);
+  }
+  rt::Draw_SetFont(old_font);
+  rt::Draw_SetColor(old_color);
+  rt::Draw_SetAlpha(old_alpha);
+  rt::Draw_SetHAlign(old_halign);
+  rt::Draw_SetVAlign(old_valign);
+}
+
+void Demo_SetIndicatorShown(bool shown) { g_shown = shown; }
+bool Demo_IsIndicatorShown() { return g_shown; }
+
+}  // namespace hm

@@ -1,0 +1,169 @@
+#include "overworld/area_0_layout.h"
+
+#include <algorithm>
+
+#include "battle/block.h"
+#include "core/named_sprite.h"
+#include "core/room_ids.h"
+#include "frontend/menu_language.h"
+#include "overworld/char.h"
+#include "overworld/char_player.h"
+#include "overworld/char_save.h"
+#include "overworld/char_sign.h"
+#include "overworld/hint_border.h"
+#include "overworld/hint_landmark.h"
+#include "runtime/graphics/color.h"
+#include "runtime/graphics/draw.h"
+#include "runtime/graphics/sprite.h"
+#include "runtime/objects/instances.h"
+#include "runtime/rooms/room.h"
+#include "text/lang.h"
+#include "text/lang_keys.h"
+
+namespace hm {
+namespace {
+
+NamedSprite g_backdrop("spr_bg_area_1");
+NamedSprite g_box("spr_box");
+NamedSprite g_border("spr_border_simple");
+
+struct Area {
+  double x, y, w, h;
+};
+
+// The lake picture's lower half (hills and water) fills the room above the shore.
+constexpr double kBackdropY = -300;
+
+// Walls the characters stop at. The player's picture is 22 pixels tall, so along the
+// waterline its feet stay on the sand.
+constexpr Area kWalls[] = {
+    {0, 250, 640, 18},    // the waterline
+    {-16, 0, 16, 480},    // the room's edges
+    {640, 0, 16, 480},
+    {0, 480, 640, 16},
+    {80, 380, 180, 14},   // the west hedge
+    {380, 380, 180, 14},  // the east hedge; the path runs through the gap
+    {196, 282, 30, 14},   // rocks on the sand
+    {28, 300, 20, 12},    // a stump by the western edge
+};
+
+// The ground, painted in this order.
+struct Paint {
+  Area area;
+  int color;
+};
+constexpr int kFoam = rt::Color_Make(150, 158, 196);
+constexpr int kSand = rt::Color_Make(84, 78, 104);
+constexpr int kGrass = rt::Color_Make(34, 54, 60);
+constexpr int kTuft = rt::Color_Make(48, 76, 76);
+constexpr int kPath = rt::Color_Make(66, 62, 84);
+constexpr int kHedge = rt::Color_Make(22, 42, 40);
+constexpr int kHedgeTop = rt::Color_Make(40, 70, 60);
+constexpr int kRock = rt::Color_Make(86, 86, 106);
+constexpr int kRockTop = rt::Color_Make(118, 118, 140);
+constexpr int kWood = rt::Color_Make(72, 52, 44);
+constexpr int kWoodTop = rt::Color_Make(110, 84, 66);
+constexpr int kFlower = rt::Color_Make(186, 164, 206);
+constexpr Paint kGround[] = {
+    {{0, 266, 640, 30}, kSand},
+    {{0, 264, 640, 3}, kFoam},
+    {{0, 296, 640, 184}, kGrass},
+    {{300, 296, 40, 184}, kPath},   // from the south edge to the shore
+    {{120, 334, 180, 22}, kPath},   // to the sign
+    {{340, 338, 140, 22}, kPath},   // to the save point
+    {{340, 428, 200, 22}, kPath},   // to the box
+    {{80, 376, 180, 18}, kHedge},
+    {{80, 376, 180, 4}, kHedgeTop},
+    {{380, 376, 180, 18}, kHedge},
+    {{380, 376, 180, 4}, kHedgeTop},
+    {{196, 280, 30, 16}, kRock},
+    {{196, 280, 30, 4}, kRockTop},
+    {{28, 298, 20, 14}, kWood},
+    {{28, 298, 20, 4}, kWoodTop},
+};
+// Tufts of grass and flowers: fixed, so every run and every frame shows the same ground.
+constexpr Area kTufts[] = {
+    {60, 320, 6, 2},  {96, 448, 6, 2},  {160, 410, 6, 2}, {236, 318, 6, 2}, {262, 456, 6, 2},
+    {390, 312, 6, 2}, {428, 404, 6, 2}, {506, 468, 6, 2}, {584, 356, 6, 2}, {610, 424, 6, 2},
+    {22, 402, 6, 2},  {212, 362, 6, 2}, {560, 312, 6, 2}, {458, 372, 6, 2}, {124, 470, 6, 2},
+};
+constexpr Area kFlowers[] = {
+    {70, 330, 2, 2},  {182, 420, 2, 2}, {250, 330, 2, 2}, {414, 320, 2, 2},
+    {520, 404, 2, 2}, {598, 440, 2, 2}, {40, 456, 2, 2},  {276, 412, 2, 2},
+};
+
+// Where the figures stand.
+constexpr double kSignX = 150, kSignY = 336;
+constexpr double kSaveX = 470, kSaveY = 342;
+constexpr double kBoxX = 560, kBoxY = 442;
+constexpr double kFacingLake = 90;
+
+void AddWall(const Area& a) {
+  if (auto* wall = rt::Instance_Create<block>(a.x, a.y)) {
+    wall->image_xscale = a.w;
+    wall->image_yscale = a.h;
+  }
+}
+
+// The storage box is declared with the boxes themselves; until then a still figure with the
+// box's picture stands in its place.
+void AddBox() {
+  if (rt::ObjectType_Exists(OBJ_CHAR_BOX)) {
+    rt::Instance_Create(kBoxX, kBoxY, OBJ_CHAR_BOX);
+    return;
+  }
+  if (auto* stand_in = rt::Instance_Create<character>(kBoxX, kBoxY)) {
+    stand_in->SetPicture(g_box.id());
+    stand_in->dir_locked = true;
+  }
+}
+
+void FillArea(const Area& a, int color) {
+  rt::Draw_SetColor(color);
+  rt::Draw_Rectangle(a.x, a.y, a.x + a.w - 1, a.y + a.h - 1);
+}
+
+}  // namespace
+
+void area_0_layout::OnCreate() {
+  depth = kArea0GroundDepth;
+  // The sign's text comes from the pack, which a game started straight in this room lacks.
+  Menu_LoadLanguageIfMissing();
+  for (const Area& wall : kWalls) AddWall(wall);
+  if (auto* mark = rt::Instance_Create<hint_landmark>(kArea0StartX, kArea0StartY)) {
+    mark->landmark_id = 0;
+  }
+  if (auto* border_hint = rt::Instance_Create<hint_border>(0, 0)) {
+    border_hint->sprite = g_border.id();
+  }
+  if (auto* sign = rt::Instance_Create<char_sign>(kSignX, kSignY)) {
+    sign->text = Lang_GetString(kLangFieldArea0Sign);
+  }
+  rt::Instance_Create<char_save>(kSaveX, kSaveY);
+  AddBox();
+  if (auto* player = rt::Instance_Create<char_player>(kArea0StartX, kArea0StartY)) {
+    player->dir = kFacingLake;
+  }
+}
+
+void area_0_layout::OnDraw() {
+  const int old_color = rt::Draw_GetColor();
+  const double old_alpha = rt::Draw_GetAlpha();
+  rt::Draw_SetAlpha(1);
+  rt::Draw_Sprite(g_backdrop.id(), 0, 0, kBackdropY);
+  for (const Paint& p : kGround) FillArea(p.area, p.color);
+  for (const Area& a : kTufts) FillArea(a, kTuft);
+  for (const Area& a : kFlowers) FillArea(a, kFlower);
+  rt::Draw_SetColor(old_color);
+  rt::Draw_SetAlpha(old_alpha);
+}
+
+void Area0_Register() {
+  const rt::RoomDef* def = rt::Room_Get(ROOM_AREA_0);
+  if (!def) return;
+  const bool placed = std::any_of(def->instances.begin(), def->instances.end(),
+                                  [](const rt::RoomInstance& ri) { return ri.type == OBJ_AREA_0_LAYOUT; });
+  if (!placed) rt::Room_AddInstance(ROOM_AREA_0, {OBJ_AREA_0_LAYOUT, 0, 0, kArea0GroundDepth});
+}
+
+}  // namespace hm

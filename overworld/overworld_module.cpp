@@ -1,0 +1,57 @@
+#include "overworld/overworld_module.h"
+
+#include "overworld/area_0_layout.h"
+#include "overworld/char.h"
+#include "overworld/char_player.h"
+#include "overworld/char_save.h"
+#include "overworld/char_sign.h"
+#include "overworld/example.h"
+#include "overworld/hint_bgm.h"
+#include "overworld/hint_border.h"
+#include "overworld/hint_half_size.h"
+#include "overworld/hint_landmark.h"
+#include "overworld/trigger.h"
+#include "overworld/trigger_warp.h"
+#include "runtime/objects/object_type.h"
+#include "text/character_port.h"
+
+namespace hm {
+namespace {
+
+template <typename T>
+void Declare() {
+  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
+}
+
+rt::Instance* Player() { return Char_Player(); }
+
+void SetDialogLock(bool moveable) { Char_SetPlayerLock(PlayerLock::kDialog, moveable); }
+
+void SetEncounterLock(bool moveable) { Char_SetPlayerLock(PlayerLock::kEncounter, moveable); }
+
+}  // namespace
+
+void Overworld_Register() {
+  Declare<character>();
+  Declare<char_player>();
+  Declare<char_sign>();
+  Declare<char_save>();
+  Declare<trigger>();
+  Declare<trigger_warp>();
+  Declare<hint_bgm>();
+  Declare<hint_border>();
+  Declare<hint_half_size>();
+  Declare<hint_landmark>();
+  Declare<example>();
+  Declare<area_0_layout>();
+  Area0_Register();
+  CharacterPort_Set({.set_dir = &Char_SetDir,
+                     .set_move = &Char_SetMove,
+                     .set_talking = &Char_SetTalking,
+                     .set_player_moveable = &Char_SetPlayerMoveable,
+                     .set_player_dialog_lock = &SetDialogLock,
+                     .set_player_encounter_lock = &SetEncounterLock,
+                     .player = &Player});
+}
+
+}  // namespace hm

@@ -1,0 +1,14 @@
+#include "touch/touch_module.h"
+
+#include "core/world_modules.h"
+#include "runtime/objects/object_type.h"
+#include "touch/mobile_controls.h"
+
+namespace hm {
+
+void Touch_Register() {
+  if (!rt::ObjectType_Exists(OBJ_MOBILE_CONTROLS)) rt::ObjectType_Declare<mobile_controls>();
+  World_SetService(WorldService::kTouchControls, OBJ_MOBILE_CONTROLS);
+}
+
+}  // namespace hm
