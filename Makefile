@@ -6,14 +6,21 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# Extra ctest arguments, e.g. CTEST_ARGS="-LE long" to leave out the whole-game sim runs.
+CTEST_ARGS ?=
 
-.PHONY: play test build deps bench sim format clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 1800
+FUZZ_RUNS ?= 10000000
+FUZZ_TARGETS ?=
+
+.PHONY: play test build deps bench sim format clean fuzz
 
 play: build
 	cd $(CURDIR) && ./$(BUILD)/app/hollowmere
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -24,6 +31,14 @@ deps:
 
 bench: build
 	./$(BUILD)/bench/hollowmere_bench
+
+# Every fuzz target (fuzz/, clang with libFuzzer, ASan and UBSan) for FUZZ_SECONDS or
+# FUZZ_RUNS inputs each, whichever comes first; FUZZ_TARGETS picks some.
+fuzz:
+	@tools/install-deps.sh fuzz
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DHM_FUZZ=ON -DHM_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_RUNS) $(FUZZ_TARGETS)
 
 format:
 	find runtime core text player battle boss frontend overworld demo touch tests bench app tools \

@@ -4,13 +4,18 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_enemy_practice.h"
 #include "battle/battle_module.h"
+#include "battle/object_ids.h"
+#include "boss/boss_module.h"
+#include "boss/boss_story_log.h"
 #include "core/assets.h"
 #include "core/core.h"
 #include "core/flag.h"
 #include "core/globals.h"
 #include "core/world_modules.h"
 #include "demo/demo_module.h"
+#include "frontend/boss_type_port.h"
 #include "frontend/frontend_module.h"
 #include "overworld/overworld_module.h"
 #include "player/player_module.h"
@@ -18,17 +23,25 @@
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
+#include "text/lang.h"
 #include "text/text_module.h"
 #include "touch/touch_module.h"
 
 namespace hm {
 
+namespace {
+
+bool g_assets_loaded = false;
+
+}  // namespace
+
 void Game_Setup() {
-  Assets_LoadAll();
+  g_assets_loaded = Assets_LoadAll();
   Core_Register();
   Text_Register();
   Player_Register();
   Battle_Register();
+  Boss_Register();
   Frontend_Register();
   Overworld_Register();
   Demo_Register();
@@ -40,6 +53,13 @@ int Game_FirstRoom() { return Core_FirstRoom(); }
 
 bool Game_SetStartRoom(std::string_view name) { return World_SetStartRoom(rt::Room_Find(name)); }
 
+void Game_SetPracticeBattle() {
+  Logo_SetBossTypes(OBJ_BATTLE_ENEMY_PRACTICE, OBJ_BATTLE_ENEMY_PRACTICE);
+  // The bullets' standard hurt reads the attack of the boss port's enemy: the post's, not
+  // that of a boss who is not there (who would make every hit cost 0).
+  BattleEnemyPractice_FillBossPort();
+}
+
 nlohmann::json Game_DumpJson() {
   nlohmann::json out;
   out["frames"] = rt::Game_FrameCount();
@@ -50,11 +70,19 @@ nlohmann::json Game_DumpJson() {
   }
   out["instances"] = counts;
   out["flags"] = Flag_DumpJson();
+  out["data"] = {{"assets", g_assets_loaded},
+                 {"packs", Lang_GetNumber()},
+                 {"strings", Lang_GetStringNumber()}};
   out["globals"] = {{"vanilla", global::vanilla}, {"border", global::border}};
   if (const battle* controller = Battle_Get()) {
     out["battle"] = {{"state", controller->_state},
                      {"menu", controller->_menu},
                      {"turn_number", controller->_turn_number}};
+  }
+  // The boss's story as the run saw it; it outlasts a restart of the game.
+  if (!BossStoryLog_Steps().empty()) {
+    out["boss_story"] = {{"steps", BossStoryLog_Steps()},
+                         {"phase_2_step", BossStoryLog_PhaseTwoStep()}};
   }
   return out;
 }

@@ -3,6 +3,7 @@
 //
 //   hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] [--dump]
 //                  [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator]
+//                  [--god] [--practice] [--data DIR]
 
 #include <cstdio>
 #include <iostream>
@@ -12,10 +13,24 @@
 #include "app/sim_options.h"
 #include "demo/demo_indicator.h"
 #include "demo/demo_launch.h"
+#include "player/player.h"
 #include "runtime/base/debug.h"
 #include "runtime/data/text_file.h"
 #include "runtime/platform/runner.h"
 #include "touch/touch_visibility.h"
+
+namespace {
+
+// --god, after every frame (so a frame's hits still count and show in it): HP as full as a heal
+// would make it, with HP and karma together at the maximum, so the status line reads as in
+// play. Karma that would leave no HP is cleared. No frame's hits reach 0 from there.
+void HoldHpFull() {
+  const double hp_max = hm::Player_GetHpMax();
+  if (hp_max - hm::Player_GetKr() < 1) hm::Player_SetKr(0);
+  hm::Player_SetHp(hp_max - hm::Player_GetKr());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -29,15 +44,24 @@ int main(int argc, char** argv) {
   run.seed = options->seed;
   run.screenshots = options->screenshots;
   if (!options->input_path.empty()) {
-    std::optional<std::string> text = rt::File_ReadText(options->input_path);
+    rt::FileFault fault = rt::FileFault::kNone;
+    std::optional<std::string> text =
+        rt::File_ReadText(options->input_path, rt::kInputScriptMaxBytes, &fault);
     std::optional<rt::InputScript> script =
         text ? rt::InputScript_Parse(*text, &error) : std::nullopt;
-    if (!text) error = "cannot read the input file " + options->input_path;
+    if (!text) {
+      error = "cannot read the input file " + options->input_path + ": " +
+              rt::File_FaultText(fault, rt::kInputScriptMaxBytes);
+    }
     if (!script) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
     }
     run.input = *script;
+  }
+  if (!hm::Game_FindData(argv[0], options->data_folder, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
   hm::Game_Setup();
   if (!options->room.empty() && !hm::Game_SetStartRoom(options->room)) {
@@ -45,10 +69,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   hm::Touch_SetForced(options->touch);
+  if (options->practice) hm::Game_SetPracticeBattle();
   hm::DemoLaunch_Set(options->record_demo ? hm::DemoLaunch::kRecord
                      : options->play_demo ? hm::DemoLaunch::kPlay
                                           : hm::DemoLaunch::kNone);
   hm::Demo_SetIndicatorShown(!options->hide_demo_indicator);
+  if (options->god) run.after_frame = [](int64_t) { HoldHpFull(); };
   const bool ok = rt::Runner_RunHeadless(hm::Game_FirstRoom(), run);
   // The run's end is the game's exit: a recording is saved, a playback stopped, before the dump.
   hm::DemoLaunch_Finish();

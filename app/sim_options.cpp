@@ -30,6 +30,10 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
       options.play_demo = true;
     } else if (arg == "--hide-demo-indicator") {
       options.hide_demo_indicator = true;
+    } else if (arg == "--god") {
+      options.god = true;
+    } else if (arg == "--practice") {
+      options.practice = true;
     } else if (arg == "--frames" && has_value) {
       has_frames = ParseNumber(argv[++i], &options.frames) && options.frames >= 0;
       if (!has_frames) {
@@ -43,6 +47,8 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (arg == "--data" && has_value) {
+      options.data_folder = argv[++i];
     } else if (arg == "--input" && has_value) {
       options.input_path = argv[++i];
     } else if (arg == "--room" && has_value) {

@@ -11,7 +11,8 @@ namespace hm {
 
 inline constexpr const char* kSimUsage =
     "usage: hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] "
-    "[--dump] [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator]\n";
+    "[--dump] [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator] "
+    "[--god] [--practice] [--data DIR]\n";
 
 struct SimOptions {
   int64_t frames = 0;
@@ -25,6 +26,11 @@ struct SimOptions {
   bool record_demo = false;
   bool play_demo = false;
   bool hide_demo_indicator = false;  // screenshots of a demo show only the game
+  // The player's HP is filled after every frame (as far as karma lets a heal), so no hit can
+  // end a fight; the whole boss fight is tested this way.
+  bool god = false;
+  bool practice = false;  // the logo's battle is against the practice post (app/game_setup.h)
+  std::string data_folder;  // where the game's data is; "" to look for it (app/game_setup.h)
 };
 
 // nullopt with `error` set for unknown options or bad values.

@@ -213,7 +213,7 @@ void BattleEnemyPractice_FillBossPort() {
   port.turn = [](const rt::Instance&) { return 0; };
   port.atk = &PracticePostAtk;
   port.phase_2 = [](const rt::Instance&) { return false; };
-  BossPort_Set(port);
+  BossPort_SetStandIn(port);
 }
 
 }  // namespace hm

@@ -3,13 +3,26 @@
 namespace hm {
 namespace {
 
+BossPort g_boss;
+BossPort g_stand_in;
+// The port whose instance answers now: the boss's, else the stand-in's. Refreshed by Boss_Get.
 BossPort g_port;
 
 }  // namespace
 
-void BossPort_Set(const BossPort& port) { g_port = port; }
+void BossPort_Set(const BossPort& port) { g_boss = port; }
+void BossPort_SetStandIn(const BossPort& port) { g_stand_in = port; }
 
-rt::Instance* Boss_Get() { return g_port.instance ? g_port.instance() : nullptr; }
+rt::Instance* Boss_Get() {
+  for (const BossPort* port : {&g_boss, &g_stand_in}) {
+    if (rt::Instance* inst = port->instance ? port->instance() : nullptr) {
+      g_port = *port;
+      return inst;
+    }
+  }
+  g_port = {};
+  return nullptr;
+}
 
 int Boss_GetTurn() {
   const rt::Instance* boss = Boss_Get();

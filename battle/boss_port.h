@@ -2,9 +2,9 @@
 // What the battle engine reads of the boss, whose layer sits above it: the standard hurt
 // reads the boss's story step and attack, the speech bubble draws just behind the boss, the
 // status line shows the karma caption in the boss's second phase, and a flight shows the
-// boss's reply. The boss layer fills the port when it registers; the practice enemy fills it
-// until then. With an empty port, or while no boss instance exists, the step and attack read
-// 0, the phase is the first and there is no reply.
+// boss's reply. The boss layer fills the port when it registers; the practice enemy fills the
+// stand-in, read while no boss instance exists. With neither instance, the step and attack
+// read 0, the phase is the first and there is no reply.
 
 #include <string>
 
@@ -24,6 +24,9 @@ struct BossPort {
 };
 
 void BossPort_Set(const BossPort& port);
+// A stand-in read while the port's own instance is absent: the practice enemy fills it, so a
+// battle against it keeps its attack and bubbles after the boss layer has filled the port.
+void BossPort_SetStandIn(const BossPort& port);
 rt::Instance* Boss_Get();
 int Boss_GetTurn();
 double Boss_GetAtk();

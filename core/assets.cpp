@@ -7,6 +7,7 @@
 
 #include "runtime/audio/sound.h"
 #include "runtime/base/debug.h"
+#include "runtime/data/data_folder.h"
 #include "runtime/data/json.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/sprite.h"
@@ -125,7 +126,7 @@ bool Assets_LoadAll(const std::string& root) {
     return false;
   }
   // Json_Load reports a parse fault itself, which is this fault's one line.
-  const auto json = rt::Json_Load(manifest);
+  const auto json = rt::Json_Load(manifest, kAssetsManifestMaxBytes);
   if (!json) return false;
   auto list = json->find("assets");
   if (!json->is_object() || list == json->end() || !list->is_array()) {
@@ -146,6 +147,8 @@ bool Assets_LoadAll(const std::string& root) {
   }
   return true;
 }
+
+bool Assets_LoadAll() { return Assets_LoadAll(rt::DataFolder_Path("assets")); }
 
 bool Assets_GetMusicLoop(std::string_view name, double* loop_start, double* loop_end) {
   auto it = MusicLoops().find(name);

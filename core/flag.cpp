@@ -178,9 +178,16 @@ bool Flag_Load(int type, const std::string& path) {
   }
   // A damaged file (cut short by a crash, edited by hand) counts as no save at all: the table
   // in memory is kept rather than replaced by part of the file.
-  std::optional<std::vector<std::string>> lines = rt::File_ReadLines(file);
+  rt::FileFault fault = rt::FileFault::kNone;
+  std::optional<std::vector<std::string>> lines =
+      rt::File_ReadLines(file, kFlagFileMaxBytes, &fault);
+  if (fault == rt::FileFault::kTooLarge) {
+    rt::Debug_Log("Flag type " + type_text + " was not loaded from file " + Quoted(file) + ": " +
+                  rt::File_FaultText(fault, kFlagFileMaxBytes) + ".");
+    return false;
+  }
   const std::string first = lines && !lines->empty() ? lines->front() : "";
-  std::string error = "it cannot be read";
+  std::string error = rt::File_FaultText(fault, kFlagFileMaxBytes);
   if (!lines || !SetRaw(type, first, &error)) {
     rt::Debug_Log("Flag type " + type_text + " was not loaded from damaged file " + Quoted(file) +
                   " (" + error + ").");

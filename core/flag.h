@@ -3,6 +3,7 @@
 // to a number or a string, and the save files of the table types that have one. Types and
 // slots are named in core/flag_slots.h.
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -52,8 +53,13 @@ double Flag_GetSaveSlot();
 // Any number is accepted and becomes part of the paths; true.
 bool Flag_SetSaveSlot(double slot);
 
+// Save files larger than this are refused: a real one holds a few hundred bytes, and a
+// recorded demo of all seven buttons takes about 2.3 MiB an hour of play.
+inline constexpr size_t kFlagFileMaxBytes = size_t{16} << 20;
+
 // Replaces the table with the file's content (`path` "" means the type's save file). False,
-// with one debug line and the table as it was, when the file is missing or damaged.
+// with one debug line and the table as it was, when the file is missing, damaged or larger
+// than kFlagFileMaxBytes.
 bool Flag_Load(int type, const std::string& path = "");
 // Writes the table to the file (`path` "" means the type's save file), replacing the old file
 // only once the new one is complete. False, with a debug line, when there is no path or the

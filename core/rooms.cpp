@@ -37,11 +37,11 @@ struct RoomEntry {
 // room_menu; a new game started there goes on to the room after it.
 constexpr RoomEntry kRoomOrder[] = {
     {ROOM_SETTINGS, "room_settings"},
-    {ROOM_INIT, "room_init"},
+    {ROOM_INIT, "room_init"},  // the first room, with the world
     {ROOM_LOGO, "room_logo"},
     {ROOM_BATTLE, "room_battle"},
     {ROOM_GAMEOVER, "room_gameover"},
-    {ROOM_MENU, "room_menu"},
+    {ROOM_MENU, "room_menu"},  // a new game goes on to the next one
     {ROOM_AREA_0, "room_area_0"},
     {ROOM_SIMPLE_BATTLE, "room_simple_battle"},
     {ROOM_KALVO, "room_kalvo"},

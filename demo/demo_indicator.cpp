@@ -18,7 +18,8 @@ constexpr double kIconScale = 2;
 bool g_shown = true;
 
 // The pack's font number changes when the logo screen loads the chosen pack (the old one is
-// freed), so the number is kept until it stops existing and only then looked up again.
+// freed), so the number is kept while it exists and looked up again only once it does not:
+// after such a load, or while no pack with the font is loaded yet.
 int DotumcheFont() {
   static int font = -1;
   if (!rt::Font_Exists(font)) font = Lang_GetFont(kLangFontDotumche);

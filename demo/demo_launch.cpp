@@ -52,7 +52,6 @@ void DemoLaunch_Set(DemoLaunch launch) {
   State() = LaunchState();
   State().request = launch;
 }
-DemoLaunch DemoLaunch_Get() { return State().request; }
 
 void DemoLaunch_Begin() {
   LaunchState& s = State();

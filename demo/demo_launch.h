@@ -22,7 +22,6 @@ namespace hm {
 enum class DemoLaunch { kNone, kRecord, kPlay };
 
 void DemoLaunch_Set(DemoLaunch launch);
-DemoLaunch DemoLaunch_Get();
 
 // At the demo module's start: carries the request out at the first start-up only.
 void DemoLaunch_Begin();

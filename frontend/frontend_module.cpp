@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "boss/battle_enemy_simple.h"
 #include "core/room_ids.h"
+#include "frontend/boss_type_port.h"
 #include "frontend/logo.h"
 #include "frontend/menu.h"
 #include "frontend/object_ids.h"
@@ -21,6 +23,7 @@ bool RoomHolds(int room, int type) {
 }  // namespace
 
 void Frontend_Register() {
+  Logo_SetBossTypes(battle_enemy_simple::kType, battle_enemy_simple_1::kType);
   if (!rt::ObjectType_Exists(OBJ_LOGO)) rt::ObjectType_Declare<logo>();
   // The room's only instance; the logo draws in screen space, so its position does not matter.
   if (!RoomHolds(ROOM_LOGO, OBJ_LOGO)) rt::Room_AddInstance(ROOM_LOGO, {OBJ_LOGO, 0, 0, 0});

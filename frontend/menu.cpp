@@ -3,8 +3,6 @@
 
 #include "frontend/menu.h"
 
-#include <cmath>
-
 #include "frontend/menu_language.h"
 #include "frontend/menu_naming.h"
 #include "runtime/data/random.h"
@@ -42,8 +40,7 @@ void SetOverride(const menu::Label& label, int color) {
 }
 
 // Draws `text` with the font, keeping the caller's drawing state.
-void DrawName(int font, double x, double y, const std::string& text, double scale,
-              double angle) {
+void DrawName(int font, double x, double y, const std::string& text, double scale, double angle) {
   const int old_font = rt::Draw_GetFont();
   const rt::HAlign old_halign = rt::Draw_GetHAlign();
   const rt::VAlign old_valign = rt::Draw_GetVAlign();
@@ -58,13 +55,6 @@ void DrawName(int font, double x, double y, const std::string& text, double scal
 }
 
 }  // namespace
-
-std::string Menu_FormatPlayTime(double count) {
-  const long long whole =
-      std::isfinite(count) && count > 0 && count < 1e15 ? static_cast<long long>(count) : 0;
-  const long long seconds = whole % 60;
-  return std::to_string(whole / 60) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
-}
 
 void menu::DeclareFields(rt::FieldList<menu>& fields) {
   RT_FIELDS(fields, _menu, _mode, _choice, _choice_naming, _choice_naming_letter,
@@ -156,8 +146,7 @@ void menu::CheckName() {
 
 void menu::ConfirmHighlight() {
   Recolour(_inst_confirm_no, HighlightColor(_choice_confirm == 0));
-  Recolour(_inst_confirm_yes,
-           _confirm_valid ? HighlightColor(_choice_confirm == 1) : kDarkGrey);
+  Recolour(_inst_confirm_yes, _confirm_valid ? HighlightColor(_choice_confirm == 1) : kDarkGrey);
 }
 
 void menu::Go(int screen) {

@@ -38,7 +38,8 @@ constexpr int MENU_EVENT_NAME_CHECK = 4;
 constexpr int MENU_EVENT_CONFIRM_HIGHLIGHT = 5;
 
 // The prefix of every label.
-inline constexpr const char* kMenuPrefix = "{gui true}{instant true}{shadow false}{font 1}{scale 2}";
+inline constexpr const char* kMenuPrefix =
+    "{gui true}{instant true}{shadow false}{font 1}{scale 2}";
 // Frames of the name's glide on the confirmation screen, and of the fade to white.
 constexpr int kMenuConfirmFrames = 270;
 constexpr int kMenuStartFrames = 240;
@@ -46,7 +47,8 @@ constexpr int kMenuStartFrames = 240;
 inline constexpr const char* kMenuCreditLine1 = "HOLLOWMERE";
 inline constexpr const char* kMenuCreditLine2 = "MADE BY THE HOLLOWMERE DEVELOPERS";
 // The message for a saved room that does not exist; the room number follows.
-inline constexpr const char* kMenuMissingRoomMessage = "ERROR:\nAttempt to goto an unexisting room ";
+inline constexpr const char* kMenuMissingRoomMessage =
+    "ERROR:\nAttempt to goto an unexisting room ";
 
 class menu : public rt::Instance {
  public:
@@ -56,7 +58,7 @@ class menu : public rt::Instance {
   int _menu = MENU_SCREEN_TITLE;
   int _mode = 0;  // 0 no save file, 1 a save file; decided when the title screen is built
   std::string _prefix = kMenuPrefix;
-  int _choice = 0;  // mode 0: Begin Game, Settings; mode 1: continue, reset, settings
+  int _choice = 0;         // mode 0: Begin Game, Settings; mode 1: continue, reset, settings
   int _choice_naming = 0;  // 0 in the grid, 1 on the commands
   int _choice_naming_letter = 0;
   int _choice_naming_command = 0;
@@ -123,9 +125,6 @@ class menu : public rt::Instance {
   int _name_font = -1;
 };
 
-// Whole minutes, a colon and two digits of seconds of a play-time count (605 is "10:05");
-// a negative or unreadable count shows as 0:00.
-std::string Menu_FormatPlayTime(double count);
 // The name of the save summary (FLAG_INFO), or the pack's word for an empty one.
 std::string Menu_SavedName();
 

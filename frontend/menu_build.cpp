@@ -1,8 +1,6 @@
 // The title menu's build routine: the labels of each screen, made when the screen is entered
 // and destroyed when it is left.
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/anim.h"
@@ -11,11 +9,12 @@
 #include "core/object_ids.h"
 #include "frontend/menu.h"
 #include "frontend/menu_naming.h"
+#include "player/field_screen.h"
 #include "player/player.h"
 #include "runtime/base/value.h"
-#include "runtime/objects/instances.h"
 #include "runtime/data/text_file.h"
 #include "runtime/graphics/color.h"
+#include "runtime/objects/instances.h"
 #include "text/lang.h"
 #include "text/lang_keys.h"
 
@@ -36,38 +35,12 @@ constexpr double kGridGapSpaceY = -7;
 constexpr double kNameStartX = 280, kNameStartY = 110, kNameStartScale = 2;
 constexpr double kNameMoveX = -80, kNameMoveY = 120, kNameGrowScale = 5;
 
-// Numbers from the flags as a label shows them: whole numbers without decimals, others with
-// two.
-std::string FormatNumber(double value) {
-  if (std::abs(value) < 1e15 && value == std::floor(value)) {
-    return std::to_string(static_cast<long long>(value));
-  }
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-// A saved name goes into a label typer, which would read braces as commands and "&" as a line
-// break; the grid never makes them, so they are dropped from a name a save file brings.
-std::string TyperSafe(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '{' && c != '}' && c != '&') out += c;
-  }
-  return out;
-}
-
 // The saved name, or the pack's word for none.
 std::string SavedName() {
   const rt::Value name = Flag_Get(FLAG_INFO, INFO_NAME, rt::Value(std::string()));
   const std::string* text = std::get_if<std::string>(&name);
   if (!text || text->empty()) return Lang_GetString(kLangUiSaveNameEmpty);
   return *text;
-}
-
-void Destroy(menu::Label& label) {
-  rt::Instance_Destroy(label.get());
-  label.reset();
 }
 
 }  // namespace
@@ -116,9 +89,10 @@ void menu::BuildTitle() {
     return;
   }
   Flag_Load(FLAG_INFO);
-  _inst_name = MakeLabel(140, 124, TyperSafe(SavedName()));
-  _inst_lv = MakeLabel(308, 124, "LV " + FormatNumber(Flag_GetNumber(FLAG_INFO, INFO_LV)));
-  _inst_time = MakeLabel(452, 124, Menu_FormatPlayTime(Flag_GetNumber(FLAG_INFO, INFO_TIME)));
+  // A saved name is shown as written, even one whose braces a typer would read as commands.
+  _inst_name = MakeLabel(140, 124, FieldText_Literal(SavedName()));
+  _inst_lv = MakeLabel(308, 124, "LV " + FieldText_Number(Flag_GetNumber(FLAG_INFO, INFO_LV)));
+  _inst_time = MakeLabel(452, 124, FieldText_PlayTime(Flag_GetNumber(FLAG_INFO, INFO_TIME)));
   _inst_room = MakeLabel(140, 160, Player_GetRoomName(Flag_GetNumber(FLAG_INFO, INFO_ROOM, -1)));
   _inst_continue = MakeLabel(170, 210, Lang_GetString(kLangMenuContinue));
   _inst_reset = MakeLabel(390, 210, Lang_GetString(kLangMenuReset));
@@ -129,7 +103,7 @@ void menu::BuildTitle() {
 void menu::DestroyTitle() {
   for (Label* label : {&_inst_instruction, &_inst_begin, &_inst_settings, &_inst_name, &_inst_lv,
                        &_inst_time, &_inst_room, &_inst_continue, &_inst_reset}) {
-    Destroy(*label);
+    FieldLabel_Destroy(*label);
   }
 }
 
@@ -158,7 +132,7 @@ void menu::BuildNaming() {
 void menu::DestroyNaming() {
   for (Label* label : {&_inst_naming_title, &_inst_naming_letters, &_inst_naming_quit,
                        &_inst_naming_backspace, &_inst_naming_done}) {
-    Destroy(*label);
+    FieldLabel_Destroy(*label);
   }
 }
 
@@ -188,7 +162,7 @@ void menu::BuildConfirm() {
 
 void menu::DestroyConfirm() {
   for (Label* label : {&_inst_confirm_title, &_inst_confirm_no, &_inst_confirm_yes}) {
-    Destroy(*label);
+    FieldLabel_Destroy(*label);
   }
 }
 

@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/assets.h"
 #include "fuzz/fuzz_check.h"
@@ -41,8 +40,8 @@ void Setup() {
   rt::Graphics_Init(config);
   rt::Audio_Init(rt::AudioBackend::Null);
   fs::remove_all(Root());
-  for (const char* file : {"sprites/spr_pixel.png", "sounds/snd_nothing.wav",
-                           "fonts/font_crypt_of_tomorrow.png"}) {
+  for (const char* file :
+       {"sprites/spr_pixel.png", "sounds/snd_nothing.wav", "fonts/font_crypt_of_tomorrow.png"}) {
     fs::create_directories((Root() / file).parent_path());
     fs::copy_file(fs::path("assets") / file, Root() / file);
   }

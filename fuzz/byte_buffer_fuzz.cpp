@@ -1,12 +1,12 @@
 // The byte buffer against a plain model (a vector and a cursor): the input is a program of
 // buffer operations, and after each one the results and the contents must agree.
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/fuzz_check.h"
 #include "runtime/data/byte_buffer.h"
@@ -68,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 3: {  // poke
         const size_t offset = Offset(in, model);
-        const bool done = width == 4 ? rt::Buffer_PokeU32(buffer, offset, value)
-                                     : rt::Buffer_PokeU8(buffer, offset, static_cast<uint8_t>(value));
+        const bool done = width == 4
+                              ? rt::Buffer_PokeU32(buffer, offset, value)
+                              : rt::Buffer_PokeU8(buffer, offset, static_cast<uint8_t>(value));
         fuzz::Check(done == (offset <= model.bytes.size()), "a poke refuses only past the end");
         if (done) model.Put(offset, value, width);
         break;

@@ -1,6 +1,8 @@
 // Writing INI: keys set from the input (any bytes as names and values, any doubles) are kept
 // or refused as ini.h says, and what is kept reads back byte for byte, numbers bit for bit.
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/ini_fuzz_util.h"
@@ -28,7 +28,8 @@ bool Holds(const std::string& s, std::string_view bytes) {
 }
 constexpr std::string_view kBreaks("\n\r\0", 3);
 bool Writable(const std::string& section, const std::string& key) {
-  const bool section_ok = !HasOuterBlank(section) && !Holds(section, kBreaks) && !Holds(section, "]");
+  const bool section_ok =
+      !HasOuterBlank(section) && !Holds(section, kBreaks) && !Holds(section, "]");
   const bool key_ok = !key.empty() && !HasOuterBlank(key) && !Holds(key, kBreaks) &&
                       !Holds(key, "=") && key.front() != ';' && key.front() != '#' &&
                       key.front() != '[' && !key.starts_with("\xEF\xBB\xBF");
@@ -78,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rt::Ini_SetReal(probe, n.section, n.key, n.value);
     const double got = rt::Ini_GetReal(rt::Ini_Parse(rt::Ini_ToText(probe)), n.section, n.key, 0);
     fuzz::Check(rt::Debug_Captured().empty(), "a written number reads as a number");
-    fuzz::Check(std::isnan(n.value) ? std::isnan(got)
-                                    : std::bit_cast<uint64_t>(got) ==
-                                          std::bit_cast<uint64_t>(n.value),
+    fuzz::Check(std::isnan(n.value)
+                    ? std::isnan(got)
+                    : std::bit_cast<uint64_t>(got) == std::bit_cast<uint64_t>(n.value),
                 "a number reads back bit for bit");
   }
   rt::Debug_ClearCaptured();

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::optional<rt::InputScript> script = rt::InputScript_Parse(text, &error);
   if (!script) {
-    fuzz::Check(error.find("line ") != std::string::npos, "a refused script names the line");
+    fuzz::Check(error.find("line ") != std::string::npos || size > rt::kInputScriptMaxBytes,
+                "a refused script names the line");
     return 0;
   }
   std::string again;

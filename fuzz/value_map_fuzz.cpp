@@ -2,6 +2,8 @@
 // as the identical map (kinds and bits) and is its own canonical form; and a map built from
 // the input (any strings, any doubles) survives a write and a read exactly.
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -9,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/fuzz_check.h"
 #include "runtime/data/value_map.h"
@@ -57,9 +57,12 @@ double Number(FuzzedDataProvider& in) {
 
 rt::Value BuildValue(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 2)) {
-    case 0: return in.ConsumeBool();
-    case 1: return Number(in);
-    default: return in.ConsumeRandomLengthString(64);
+    case 0:
+      return in.ConsumeBool();
+    case 1:
+      return Number(in);
+    default:
+      return in.ConsumeRandomLengthString(64);
   }
 }
 
@@ -77,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   rt::ValueMap built;
   while (in.remaining_bytes() > 0 && built.size() < 64) {
-    rt::MapKey key = in.ConsumeBool() ? rt::MapKey(Number(in))
-                                      : rt::MapKey(in.ConsumeRandomLengthString(32));
+    rt::MapKey key =
+        in.ConsumeBool() ? rt::MapKey(Number(in)) : rt::MapKey(in.ConsumeRandomLengthString(32));
     if (const double* d = std::get_if<double>(&key); d && std::isnan(*d)) continue;
     built[std::move(key)] = BuildValue(in);
   }

@@ -17,6 +17,7 @@
 #include "runtime/graphics/sprite.h"
 #include "runtime/objects/instances.h"
 #include "runtime/rooms/room.h"
+#include "runtime/rooms/view.h"
 #include "text/lang.h"
 #include "text/lang_keys.h"
 
@@ -31,17 +32,17 @@ struct Area {
   double x, y, w, h;
 };
 
-// The lake picture's lower half (hills and water) fills the room above the shore.
-constexpr double kBackdropY = -300;
+// The lake beyond the shore: the picture at half size, its bottom on the waterline, moving
+// with the view so that it reads as far away.
+constexpr double kBackdropScale = 0.5;
+constexpr double kShoreY = 266;
 
 // Walls the characters stop at. The player's picture is 22 pixels tall, so along the
 // waterline its feet stay on the sand.
 constexpr Area kWalls[] = {
-    {0, 250, 640, 18},    // the waterline
-    {-16, 0, 16, 480},    // the room's edges
-    {640, 0, 16, 480},
-    {0, 480, 640, 16},
-    {80, 380, 180, 14},   // the west hedge
+    {0, 250, 640, 18},                                           // the waterline
+    {-16, 0, 16, 480},                                           // the room's edges
+    {640, 0, 16, 480},   {0, 480, 640, 16}, {80, 380, 180, 14},  // the west hedge
     {380, 380, 180, 14},  // the east hedge; the path runs through the gap
     {196, 282, 30, 14},   // rocks on the sand
     {28, 300, 20, 12},    // a stump by the western edge
@@ -52,35 +53,31 @@ struct Paint {
   Area area;
   int color;
 };
-constexpr int kFoam = rt::Color_Make(150, 158, 196);
-constexpr int kSand = rt::Color_Make(84, 78, 104);
-constexpr int kGrass = rt::Color_Make(34, 54, 60);
-constexpr int kTuft = rt::Color_Make(48, 76, 76);
-constexpr int kPath = rt::Color_Make(66, 62, 84);
-constexpr int kHedge = rt::Color_Make(22, 42, 40);
-constexpr int kHedgeTop = rt::Color_Make(40, 70, 60);
+constexpr int kFoam = rt::Color_Make(168, 176, 214);
+constexpr int kSand = rt::Color_Make(104, 94, 122);
+constexpr int kGrass = rt::Color_Make(32, 60, 62);
+constexpr int kTuft = rt::Color_Make(52, 88, 84);
+constexpr int kPath = rt::Color_Make(84, 74, 96);
+constexpr int kHedge = rt::Color_Make(20, 46, 42);
+constexpr int kHedgeTop = rt::Color_Make(46, 84, 70);
 constexpr int kRock = rt::Color_Make(86, 86, 106);
 constexpr int kRockTop = rt::Color_Make(118, 118, 140);
 constexpr int kWood = rt::Color_Make(72, 52, 44);
 constexpr int kWoodTop = rt::Color_Make(110, 84, 66);
 constexpr int kFlower = rt::Color_Make(186, 164, 206);
 constexpr Paint kGround[] = {
-    {{0, 266, 640, 30}, kSand},
-    {{0, 264, 640, 3}, kFoam},
-    {{0, 296, 640, 184}, kGrass},
-    {{300, 296, 40, 184}, kPath},   // from the south edge to the shore
-    {{120, 334, 180, 22}, kPath},   // to the sign
-    {{340, 338, 140, 22}, kPath},   // to the save point
-    {{340, 428, 200, 22}, kPath},   // to the box
-    {{80, 376, 180, 18}, kHedge},
-    {{80, 376, 180, 4}, kHedgeTop},
-    {{380, 376, 180, 18}, kHedge},
-    {{380, 376, 180, 4}, kHedgeTop},
-    {{196, 280, 30, 16}, kRock},
-    {{196, 280, 30, 4}, kRockTop},
-    {{28, 298, 20, 14}, kWood},
+    {{0, kShoreY, 640, 30}, kSand}, {{0, kShoreY - 2, 640, 3}, kFoam}, {{0, 296, 640, 184}, kGrass},
+    {{300, 296, 40, 184}, kPath},  // from the south edge to the shore
+    {{120, 334, 180, 22}, kPath},  // to the sign
+    {{340, 338, 140, 22}, kPath},  // to the save point
+    {{340, 428, 200, 22}, kPath},  // to the box
+    {{196, 280, 30, 16}, kRock},    {{196, 280, 30, 4}, kRockTop},     {{28, 298, 20, 14}, kWood},
     {{28, 298, 20, 4}, kWoodTop},
 };
+// The hedges as drawn: a body the height of their wall and a bushy top above it.
+constexpr Area kHedges[] = {{80, 380, 180, 14}, {380, 380, 180, 14}};
+constexpr double kHedgeBump = 6;  // radius of the bushes along the top
+
 // Tufts of grass and flowers: fixed, so every run and every frame shows the same ground.
 constexpr Area kTufts[] = {
     {60, 320, 6, 2},  {96, 448, 6, 2},  {160, 410, 6, 2}, {236, 318, 6, 2}, {262, 456, 6, 2},
@@ -150,8 +147,22 @@ void area_0_layout::OnDraw() {
   const int old_color = rt::Draw_GetColor();
   const double old_alpha = rt::Draw_GetAlpha();
   rt::Draw_SetAlpha(1);
-  rt::Draw_Sprite(g_backdrop.id(), 0, 0, kBackdropY);
+  if (const rt::Sprite* lake = rt::Sprite_Get(g_backdrop.id())) {
+    rt::Draw_SpriteExt(g_backdrop.id(), 0, rt::View_Get().x,
+                       kShoreY - lake->height * kBackdropScale, kBackdropScale, kBackdropScale, 0,
+                       rt::kColorWhite, 1);
+  }
   for (const Paint& p : kGround) FillArea(p.area, p.color);
+  for (const Area& h : kHedges) {
+    rt::Draw_SetColor(kHedge);
+    for (double bx = h.x + kHedgeBump; bx <= h.x + h.w - kHedgeBump; bx += kHedgeBump * 1.5) {
+      rt::Draw_Circle(bx, h.y, kHedgeBump);
+    }
+    FillArea(h, kHedge);
+    for (double bx = h.x + kHedgeBump; bx <= h.x + h.w - kHedgeBump; bx += kHedgeBump * 3) {
+      FillArea({bx - 2, h.y - kHedgeBump + 2, 4, 2}, kHedgeTop);
+    }
+  }
   for (const Area& a : kTufts) FillArea(a, kTuft);
   for (const Area& a : kFlowers) FillArea(a, kFlower);
   rt::Draw_SetColor(old_color);
@@ -161,8 +172,9 @@ void area_0_layout::OnDraw() {
 void Area0_Register() {
   const rt::RoomDef* def = rt::Room_Get(ROOM_AREA_0);
   if (!def) return;
-  const bool placed = std::any_of(def->instances.begin(), def->instances.end(),
-                                  [](const rt::RoomInstance& ri) { return ri.type == OBJ_AREA_0_LAYOUT; });
+  const bool placed =
+      std::any_of(def->instances.begin(), def->instances.end(),
+                  [](const rt::RoomInstance& ri) { return ri.type == OBJ_AREA_0_LAYOUT; });
   if (!placed) rt::Room_AddInstance(ROOM_AREA_0, {OBJ_AREA_0_LAYOUT, 0, 0, kArea0GroundDepth});
 }
 

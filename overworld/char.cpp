@@ -1,5 +1,6 @@
 #include "overworld/char.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/block.h"
@@ -16,6 +17,10 @@ NamedSprite g_default("spr_default");
 // The unit step toward each direction index.
 constexpr std::array<double, 4> kStepX = {kCharUnitStep, 0, -kCharUnitStep, 0};
 constexpr std::array<double, 4> kStepY = {0, -kCharUnitStep, 0, kCharUnitStep};
+
+// A speed a tween or a placed figure sets beyond this walks this fast (and one that is not a
+// positive number stands), so a frame never takes an unbounded number of steps.
+constexpr double kMaxSpeed = 1000;
 
 constexpr double kWalkImageSpeed = 1.0 / 3;
 constexpr double kTalkImageSpeed = 0.5;
@@ -113,9 +118,10 @@ bool character::WallAt(double at_x, double at_y) const {
 
 void character::Walk() {
   for (size_t k = 0; k < kCharDirections.size(); ++k) {
-    if (move[k] <= 0) continue;
+    if (!(move[k] > 0)) continue;
     if (!dir_locked) dir = kCharDirections[k];
-    const long steps = std::lround(move_speed[k] / kCharUnitStep);
+    const double speed = move_speed[k] > 0 ? std::min(move_speed[k], kMaxSpeed) : 0;
+    const long steps = std::lround(speed / kCharUnitStep);
     for (long i = 0; i < steps; ++i) {
       const double nx = x + kStepX[k];
       const double ny = y + kStepY[k];

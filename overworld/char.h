@@ -42,8 +42,8 @@ int Char_DirIndex(double dir);
 // One way of showing a character, per direction index.
 struct CharPictures {
   std::array<int, 4> sprite{-1, -1, -1, -1};
-  std::array<double, 4> image{0, 0, 0, 0};  // the first frame
-  std::array<double, 4> speed{0, 0, 0, 0};  // frames of picture per game frame
+  std::array<double, 4> image{0, 0, 0, 0};                // the first frame
+  std::array<double, 4> speed{0, 0, 0, 0};                // frames of picture per game frame
   std::array<bool, 4> flip_x{false, false, true, false};  // mirrored (facing left)
 };
 

@@ -8,7 +8,6 @@
 #include "frontend/menu_language.h"
 #include "overworld/field_screen_port.h"
 #include "overworld/hint_landmark.h"
-#include "runtime/base/value.h"
 #include "runtime/collision/collision.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/objects/instances.h"
@@ -172,7 +171,8 @@ void Char_SetPlayerLock(PlayerLock lock, bool moveable) {
 }
 
 void Char_SetPlayerMoveable(double value) {
-  if (char_player* player = Char_Player()) player->moveable = rt::Value_ToBool(rt::Value(value));
+  // The rule of truth for numbers game code uses everywhere (rt::Value_ToBool).
+  if (char_player* player = Char_Player()) player->moveable = value >= 0.5;
 }
 
 }  // namespace hm

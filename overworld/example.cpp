@@ -45,8 +45,7 @@ void example::OnStep() {
 void example::OnDrawGui() {
   const int old_font = rt::Draw_GetFont();
   rt::Draw_SetFont(_font);
-  const std::string text =
-      "FRAME: " + std::to_string(_frame) + "\nTIME: " + Seconds(_frame);
+  const std::string text = "FRAME: " + std::to_string(_frame) + "\nTIME: " + Seconds(_frame);
   rt::Draw_TextExtTransformedColor(kTextX, kTextY, text, -1, -1, kTextScale, kTextScale, 0,
                                    rt::kColorWhite, rt::kColorWhite, rt::kColorWhite,
                                    rt::kColorWhite, 1);

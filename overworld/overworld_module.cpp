@@ -2,16 +2,21 @@
 
 #include "overworld/area_0_layout.h"
 #include "overworld/char.h"
+#include "overworld/char_box.h"
 #include "overworld/char_player.h"
 #include "overworld/char_save.h"
 #include "overworld/char_sign.h"
 #include "overworld/example.h"
+#include "overworld/field_screen_port.h"
 #include "overworld/hint_bgm.h"
 #include "overworld/hint_border.h"
 #include "overworld/hint_half_size.h"
 #include "overworld/hint_landmark.h"
 #include "overworld/trigger.h"
 #include "overworld/trigger_warp.h"
+#include "player/field_lock_port.h"
+#include "player/ui_menu.h"
+#include "player/ui_save.h"
 #include "runtime/objects/object_type.h"
 #include "text/character_port.h"
 
@@ -29,6 +34,20 @@ void SetDialogLock(bool moveable) { Char_SetPlayerLock(PlayerLock::kDialog, move
 
 void SetEncounterLock(bool moveable) { Char_SetPlayerLock(PlayerLock::kEncounter, moveable); }
 
+void SetFieldLock(FieldLock lock, bool moveable) {
+  switch (lock) {
+    case FieldLock::kMenu:
+      Char_SetPlayerLock(PlayerLock::kMenu, moveable);
+      break;
+    case FieldLock::kSave:
+      Char_SetPlayerLock(PlayerLock::kSave, moveable);
+      break;
+    case FieldLock::kBox:
+      Char_SetPlayerLock(PlayerLock::kBox, moveable);
+      break;
+  }
+}
+
 }  // namespace
 
 void Overworld_Register() {
@@ -36,6 +55,7 @@ void Overworld_Register() {
   Declare<char_player>();
   Declare<char_sign>();
   Declare<char_save>();
+  Declare<char_box>();
   Declare<trigger>();
   Declare<trigger_warp>();
   Declare<hint_bgm>();
@@ -52,6 +72,10 @@ void Overworld_Register() {
                      .set_player_dialog_lock = &SetDialogLock,
                      .set_player_encounter_lock = &SetEncounterLock,
                      .player = &Player});
+  // The field screens are the player layer's: the menu button and the save points open them,
+  // and they hold the player's locks while open.
+  FieldScreenPort_Set({.open_menu = &UiMenu_Open, .open_save = &UiSave_Open});
+  FieldLockPort_Set({.set_lock = &SetFieldLock});
 }
 
 }  // namespace hm

@@ -27,4 +27,13 @@ constexpr int OBJ_ITEM_STICK = 218;
 constexpr int OBJ_ITEM_QUARN = 219;
 constexpr int OBJ_ITEM_TOY_KNIFE = 220;
 
+// The base of every phone contact, and the contacts.
+constexpr int OBJ_PHONE = 230;
+constexpr int OBJ_PHONE_ZUNDRA = 231;
+
+// The field screens: the field menu, the storage-box screen and the save screen.
+constexpr int OBJ_UI_MENU = 240;
+constexpr int OBJ_UI_BOX = 241;
+constexpr int OBJ_UI_SAVE = 242;
+
 }  // namespace hm

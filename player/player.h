@@ -63,6 +63,11 @@ bool Player_Heal(double heal);
 // One karma hit: a point of HP turns into karma (up to 20 karma); at HP 1 karma pays for the
 // hit, and with no karma left the player dies. Reschedules the drain. True.
 bool Player_HurtKr();
+// One frame of the karma drain (the boss runs it every frame of its battle): a due drain takes
+// a point of karma, never below 0, and a drain that is not scheduled is scheduled by the karma
+// left: 2 frames at 40, 4 at 30 to 39, 10 at 20 to 29, 30 at 10 to 19, 60 at 1 to 9, none
+// otherwise. One point thus goes every schedule + 2 frames.
+void Player_DrainKr();
 // An enemy attack's damage after the player's HP (more HP, more damage) and DEF total: a whole
 // number, at least 1.
 double Player_CalculateDamage(double damage);

@@ -5,6 +5,11 @@
 #include "player/items_equipment.h"
 #include "player/items_food.h"
 #include "player/items_other.h"
+#include "player/phone.h"
+#include "player/phone_zundra.h"
+#include "player/ui_box.h"
+#include "player/ui_menu.h"
+#include "player/ui_save.h"
 #include "runtime/objects/object_type.h"
 
 namespace hm {
@@ -39,6 +44,14 @@ void DeclareItems() {
   Declare<item_toy_knife>();
 }
 
+void DeclareFieldTypes() {
+  Declare<phone>();
+  Declare<phone_zundra>();
+  Declare<ui_menu>();
+  Declare<ui_box>();
+  Declare<ui_save>();
+}
+
 void AddStartingInventory() {
   for (int type : kPlayerStartingInventory) Item_Add(type);
 }
@@ -47,6 +60,7 @@ void AddStartingInventory() {
 
 void Player_Register() {
   DeclareItems();
+  DeclareFieldTypes();
   World_SetStartingInventory(&AddStartingInventory);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The player layer's registration: declares the item types (the base first) and hands the new
-// game's inventory to the world, which adds it at the end of Flag_Custom. Safe to call again.
+// The player layer's registration: declares the item types (the base first), the phone
+// contacts and the field screens, and hands the new game's inventory to the world, which adds
+// it at the end of Flag_Custom. Safe to call again. The overworld opens the screens and fills
+// their lock port (player/field_lock_port.h) when it registers.
 
 #include <array>
 

@@ -12,6 +12,17 @@ namespace {
 // Karma stops growing here: from then on every karma hit lowers the shown HP + KR at once.
 constexpr double kKrMax = 20;
 
+// Frames until the next karma drain for the karma left; -1 schedules none.
+double KrDrainDelay(double kr) {
+  if (kr > 40) return -1;
+  if (kr >= 40) return 2;
+  if (kr >= 30) return 4;
+  if (kr >= 20) return 10;
+  if (kr >= 10) return 30;
+  if (kr >= 1) return 60;
+  return -1;
+}
+
 // Experience to reach levels 2 to 20. Level 7 needs 530 and level 20 222729, as the game has
 // always had them.
 constexpr std::array<double, 19> kLvExp = {10,    40,    110,   230,    430,   530,   1030,
@@ -46,6 +57,20 @@ bool Player_HurtKr() {
   }
   Player_SetKrTimer(-1);
   return true;
+}
+
+// Both parts read the timer as it stood when the frame began: the frame that drains leaves it
+// at -1, and only the next frame schedules anew.
+void Player_DrainKr() {
+  const double kr = Player_GetKr();
+  const double timer = Player_GetKrTimer();
+  if (timer == 0) {
+    Player_SetKr(std::max(kr - 1, 0.0));
+    Player_SetKrTimer(-1);
+  } else if (timer > 0) {
+    Player_SetKrTimer(timer - 1);
+  }
+  if (timer == -1) Player_SetKrTimer(KrDrainDelay(kr));
 }
 
 double Player_CalculateDamage(double damage) {

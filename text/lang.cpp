@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/base/debug.h"
+#include "runtime/data/data_folder.h"
 #include "runtime/data/ini.h"
 #include "runtime/data/json.h"
 #include "runtime/data/text_file.h"
@@ -16,8 +17,6 @@
 
 namespace hm {
 namespace {
-
-constexpr const char* kListPath = "locale/list.txt";
 
 // Splits at "\n"; a final line end adds no empty line.
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -58,7 +57,9 @@ bool LoadString(const Pack& pack) {
   if (!name) return false;
   const auto files = Lang_PackFiles(*name, "string.txt");
   if (!files) return false;
-  for (const std::string& path : *files) Lang_AddStrings(Lang_LoadFileToString(path), path);
+  for (const std::string& path : *files) {
+    if (const auto text = Lang_ReadFile(path)) Lang_AddStrings(*text, path);
+  }
   return true;
 }
 
@@ -101,7 +102,9 @@ void Lang_AddStrings(const std::string& text, const std::string& source) {
   for (auto& [key, value] : StringMembers(text)) strings.try_emplace(key, std::move(value));
 }
 
-std::string Lang_PackFolder(const std::string& pack) { return "locale/" + pack + "/"; }
+std::string Lang_PackFolder(const std::string& pack) {
+  return rt::DataFolder_Path("locale/") + pack + "/";
+}
 
 std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
                                                        std::string_view list_file) {
@@ -116,8 +119,10 @@ std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
     }
     return std::nullopt;
   }
+  const auto list = Lang_ReadFile(list_path);
+  if (!list) return std::nullopt;  // Lang_ReadFile has said why
   std::vector<std::string> files;
-  for (const std::string& line : SplitLines(Lang_LoadFileToString(list_path))) {
+  for (const std::string& line : SplitLines(*list)) {
     const std::string path = folder + line;
     if (rt::File_Exists(path)) {
       files.push_back(path);
@@ -151,17 +156,18 @@ void Lang_Uninit() {
 bool Lang_LoadList() {
   auto& list = Lang_State().list;
   list.clear();
-  const std::string path = kListPath;
+  const std::string path = rt::DataFolder_Path("locale/list.txt");
   if (!rt::File_Exists(path)) {
     rt::Debug_Log("Language list " + path + " does not exist; no pack is listed.");
     return false;
   }
-  const std::string text = Lang_LoadFileToString(path);
-  if (text.empty()) {
+  const auto text = Lang_ReadFile(path);
+  if (!text) return false;  // Lang_ReadFile has said why
+  if (text->empty()) {
     rt::Debug_Log("Language list " + path + " names no pack.");
     return false;
   }
-  for (std::string& line : SplitLines(text)) {
+  for (std::string& line : SplitLines(*text)) {
     if (std::find(list.begin(), list.end(), line) != list.end()) continue;
     // Listed all the same, so that the packs after it keep their numbers.
     std::error_code ec;
@@ -178,8 +184,20 @@ bool Lang_LoadString(int pack) { return LoadString(pack); }
 bool Lang_LoadString(std::string_view pack) { return LoadString(pack); }
 
 std::string Lang_LoadFileToString(const std::string& path) {
-  const auto text = rt::File_ReadText(path);
-  return text ? Lang_FilterComments(*text) : "";
+  return Lang_ReadFile(path).value_or("");
+}
+
+std::optional<std::string> Lang_ReadFile(const std::string& path) {
+  rt::FileFault fault = rt::FileFault::kNone;
+  const auto text = rt::File_ReadText(path, kLangFileMaxBytes, &fault);
+  if (!text) {
+    if (fault != rt::FileFault::kMissing) {
+      rt::Debug_Log("Language file " + path +
+                    " was not read: " + rt::File_FaultText(fault, kLangFileMaxBytes) + ".");
+    }
+    return std::nullopt;
+  }
+  return Lang_FilterComments(*text);
 }
 
 std::string Lang_FilterComments(std::string_view text) {
@@ -193,9 +211,13 @@ std::string Lang_FilterComments(std::string_view text) {
 }
 
 std::string Lang_GetString(std::string_view key, std::string_view def) {
-  const auto& strings = Lang_State().strings;
-  const auto found = strings.find(key);
-  return found == strings.end() ? std::string(def) : found->second;
+  LangState& state = Lang_State();
+  const auto found = state.strings.find(key);
+  if (found != state.strings.end()) return found->second;
+  if (state.missing_strings.emplace(key).second) {
+    rt::Debug_Log("Language string " + std::string(key) + " is missing; its default is used.");
+  }
+  return std::string(def);
 }
 
 int Lang_GetSprite(std::string_view key, int def) {
@@ -217,6 +239,7 @@ bool Lang_IsSpriteExists(std::string_view key) { return Lang_GetSprite(key) >= 0
 bool Lang_IsFontExists(std::string_view key) { return Lang_GetFont(key) >= 0; }
 
 int Lang_GetNumber() { return static_cast<int>(Lang_State().list.size()); }
+int Lang_GetStringNumber() { return static_cast<int>(Lang_State().strings.size()); }
 
 int Lang_GetID(std::string_view name) {
   const auto& list = Lang_State().list;
@@ -239,7 +262,10 @@ std::string Lang_GetInfo(std::string_view pack, std::string_view key, std::strin
 }
 
 void Lang_ClearList() { Lang_State().list.clear(); }
-void Lang_ClearString() { Lang_State().strings.clear(); }
+void Lang_ClearString() {
+  Lang_State().strings.clear();
+  Lang_State().missing_strings.clear();
+}
 
 void Lang_ClearSprite() {
   auto& sprites = Lang_State().sprites;

@@ -1,6 +1,7 @@
 #pragma once
-// Language packs: folders under "locale/" that hold the translated strings, the typer fonts
-// and a few translated sprites. "locale/list.txt" names the packs in order (index 0 English,
+// Language packs: folders under "locale/" (in the game's data folder, runtime/data/
+// data_folder.h) that hold the translated strings, the typer fonts and a few translated
+// sprites. "locale/list.txt" names the packs in order (index 0 English,
 // index 1 Russian); loading a pack fills three tables that lookups read by key. A pack is
 // addressed by its index in the list or by its folder name.
 //
@@ -16,10 +17,17 @@
 // (U+10FFFF; a file font whose first lies above its last takes 32 to 128), separation -1000
 // to 1000.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace hm {
+
+// Size limits, far above any real pack (whose files are a few kilobytes, its fonts a few
+// hundred): a text file of a pack above kLangFileMaxBytes reads as missing, an image or font
+// file above kLangAssetMaxBytes is skipped; each with one debug line.
+inline constexpr size_t kLangFileMaxBytes = size_t{4} << 20;
+inline constexpr size_t kLangAssetMaxBytes = size_t{64} << 20;
 
 // Creates the empty tables (freeing what an earlier run left in them).
 void Lang_Init();
@@ -43,9 +51,13 @@ bool Lang_LoadSprite(std::string_view pack);
 bool Lang_LoadFont(int pack);
 bool Lang_LoadFont(std::string_view pack);
 
-// The file's text without its "//" lines, line ends kept; "" for a missing file.
+// The file's text without its "//" lines, line ends kept; "" for a missing file (and for one
+// above kLangFileMaxBytes, with a debug line).
 std::string Lang_LoadFileToString(const std::string& path);
 
+// The string of a key, or `def` when no loaded pack defines it; each missing key gives one
+// debug line "Language string KEY is missing; its default is used." until the strings are
+// cleared.
 std::string Lang_GetString(std::string_view key, std::string_view def = "");
 // The sprite or font number; `def` when the key has none, and -1 when `def` is not an
 // existing sprite or font either.
@@ -57,6 +69,8 @@ bool Lang_IsFontExists(std::string_view key);
 
 // Number of listed packs.
 int Lang_GetNumber();
+// Number of strings loaded.
+int Lang_GetStringNumber();
 // Index of the pack with that folder name, or -1.
 int Lang_GetID(std::string_view name);
 std::string Lang_GetName(int index, std::string_view def = "");

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "runtime/base/debug.h"
 #include "runtime/data/ini.h"
@@ -15,8 +19,17 @@
 namespace hm {
 namespace {
 
-rt::Ini ReadDescription(const std::string& path) {
-  return rt::Ini_Parse(Lang_LoadFileToString(path), path);
+// nullopt when the file cannot be read (Lang_ReadFile has said why).
+std::optional<rt::Ini> ReadDescription(const std::string& path) {
+  const auto text = Lang_ReadFile(path);
+  if (!text) return std::nullopt;
+  return rt::Ini_Parse(*text, path);
+}
+
+bool FitsAssetLimit(const std::string& file) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  return !ec && size <= kLangAssetMaxBytes;
 }
 
 bool GetBool(const rt::Ini& ini, std::string_view section, std::string_view key) {
@@ -64,11 +77,14 @@ void LogSkipped(const std::string& path, const std::string& fault) {
 // stand-by picture (with its own debug line); that counts as a failed load, so an earlier good
 // sprite stays.
 int LoadSprite(const std::string& path, std::string* key) {
-  const rt::Ini ini = ReadDescription(path);
+  const std::optional<rt::Ini> read = ReadDescription(path);
+  if (!read) return -1;
+  const rt::Ini& ini = *read;
   *key = rt::Ini_GetString(ini, "sprite", "key");
   const std::string image = Lang_FolderOf(path) + rt::Ini_GetString(ini, "sprite", "source");
   if (key->empty()) return LogSkipped(path, "has no key"), -1;
   if (!rt::File_Exists(image)) return LogSkipped(path, "names a missing image " + image), -1;
+  if (!FitsAssetLimit(image)) return LogSkipped(path, "names an image too large: " + image), -1;
   rt::SpriteLoadOptions options;
   options.frames = GetInt(ini, "sprite", "image_number", 1, kFrames);
   options.remove_back = GetBool(ini, "sprite", "remove_background");
@@ -99,7 +115,9 @@ void ReadCodeRange(const rt::Ini& ini, const std::string& path, int* first, int*
 
 // The font described by `path`, or -1.
 int LoadFont(const std::string& path, std::string* key) {
-  const rt::Ini ini = ReadDescription(path);
+  const std::optional<rt::Ini> read = ReadDescription(path);
+  if (!read) return -1;
+  const rt::Ini& ini = *read;
   *key = rt::Ini_GetString(ini, "font", "key");
   if (key->empty()) return LogSkipped(path, "has no key"), -1;
   const std::string source = rt::Ini_GetString(ini, "font", "source");
@@ -107,6 +125,7 @@ int LoadFont(const std::string& path, std::string* key) {
   if (!GetBool(ini, "font", "is_sprite")) {
     const std::string file = Lang_FolderOf(path) + source;
     if (!rt::File_Exists(file)) return LogSkipped(path, "names a missing font file " + file), -1;
+    if (!FitsAssetLimit(file)) return LogSkipped(path, "names a font file too large: " + file), -1;
     int first = 0, last = 0;
     ReadCodeRange(ini, path, &first, &last);
     return rt::Font_LoadTtf(name, file, GetInt(ini, "font", "size", 12, kSize),

@@ -10,6 +10,8 @@ std::string LangKey_SpecialNameTitle(const LangSpecialName& row) {
   return std::string(kLangMenuConfirmTitle) + "." + std::string(row.key);
 }
 
+std::string LangKey_BossSpeech(int step) { return "boss.speech." + std::to_string(step); }
+
 std::vector<LangKey> Lang_GetGameKeys() {
   std::vector<LangKey> keys;
   auto add = [&keys](std::string_view key, LangKeyKind kind) {
@@ -61,10 +63,18 @@ std::vector<LangKey> Lang_GetGameKeys() {
 
   add_strings(kLangUiMenuItem, kLangUiMenuStat, kLangUiMenuPhone, kLangUiMenuItemUse,
               kLangUiMenuItemInfo, kLangUiMenuItemDrop, kLangUiBoxBox, kLangUiBoxInventory,
-              kLangUiBoxFinish);
+              kLangUiBoxFinish, kLangUiMenuStatNextNone);
   for (std::string_view key : kLangUiMenuStatPage) add_strings(key);
-  add_strings(kLangUiSaveNameEmpty, kLangUiSaveSave, kLangUiSaveReturn, kLangUiSaveSaved);
-  add_strings(kLangFieldArea0Sign);
+  add_strings(kLangUiSaveNameEmpty, kLangUiSaveSave, kLangUiSaveReturn, kLangUiSaveSaved,
+              kLangUiSaveFailed);
+  add_strings(kLangFieldArea0Sign, kLangFieldBoxPrompt, kLangFieldBoxYes, kLangFieldBoxNo,
+              kLangPhoneZundraName, kLangPhoneZundraCall);
+
+  for (int step = 0; step < kLangBossSpeechCount; ++step) {
+    if (step != kLangBossWeaponStep) add_strings(LangKey_BossSpeech(step));
+  }
+  add_strings(kLangBossSpeechWeapon.knife, kLangBossSpeechWeapon.shoes, kLangBossSpeechWeapon.glove,
+              kLangBossSpeechWeapon.notebook, kLangBossCheck, kLangBossFleeReply);
   return keys;
 }
 

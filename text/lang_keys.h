@@ -166,15 +166,40 @@ inline constexpr std::array<std::string_view, 3> kLangUiMenuStatPage = {
 inline constexpr std::string_view kLangUiBoxBox = "ui.box.box";
 inline constexpr std::string_view kLangUiBoxInventory = "ui.box.inventory";
 inline constexpr std::string_view kLangUiBoxFinish = "ui.box.finish";
+// The stat page's EXP_NEXT at the last level, where there is no next one.
+inline constexpr std::string_view kLangUiMenuStatNextNone = "ui.menu.stat.next.none";
 
 // Save screen.
 inline constexpr std::string_view kLangUiSaveNameEmpty = "ui.save.name.empty";
 inline constexpr std::string_view kLangUiSaveSave = "ui.save.save";
 inline constexpr std::string_view kLangUiSaveReturn = "ui.save.return";
 inline constexpr std::string_view kLangUiSaveSaved = "ui.save.saved";
+// Shown instead of the saved text when the save file could not be written.
+inline constexpr std::string_view kLangUiSaveFailed = "ui.save.failed";
 
 // Field texts: what the overworld's signs say.
 inline constexpr std::string_view kLangFieldArea0Sign = "field.area_0.sign";
+// The storage box's question and its two answers.
+inline constexpr std::string_view kLangFieldBoxPrompt = "field.box.prompt";
+inline constexpr std::string_view kLangFieldBoxYes = "field.box.yes";
+inline constexpr std::string_view kLangFieldBoxNo = "field.box.no";
+// Phone contacts: a name and the text of a call.
+inline constexpr std::string_view kLangPhoneZundraName = "phone.zundra.name";
+inline constexpr std::string_view kLangPhoneZundraCall = "phone.zundra.call";
+
+// The boss: a speech for each story step ("boss.speech." + step, 0 to 37) but step 16, which
+// has one text for each weapon instead; the ACT check text; the answer to a flight.
+inline constexpr int kLangBossSpeechCount = 38;
+inline constexpr int kLangBossWeaponStep = 16;
+std::string LangKey_BossSpeech(int step);
+struct LangBossWeaponKeys {
+  std::string_view knife, shoes, glove, notebook;
+};
+inline constexpr LangBossWeaponKeys kLangBossSpeechWeapon = {
+    "boss.speech.16.knife", "boss.speech.16.shoes", "boss.speech.16.glove",
+    "boss.speech.16.notebook"};
+inline constexpr std::string_view kLangBossCheck = "boss.check";
+inline constexpr std::string_view kLangBossFleeReply = "boss.flee";
 
 enum class LangKeyKind {
   kString,   // a text

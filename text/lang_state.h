@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace hm {
 struct LangState {
   std::vector<std::string> list;  // pack folder names in list order
   std::map<std::string, std::string, std::less<>> strings;
+  // Keys asked for that no loaded pack defines, each reported once until the strings are
+  // cleared.
+  std::set<std::string, std::less<>> missing_strings;
   // Runtime sprite and font numbers; the module owns them and frees them when replaced.
   std::map<std::string, int, std::less<>> sprites;
   std::map<std::string, int, std::less<>> fonts;
@@ -24,6 +28,10 @@ LangState& Lang_State();
 std::optional<std::string> Lang_ResolvePack(int pack);
 std::optional<std::string> Lang_ResolvePack(std::string_view pack);
 
+// A pack's text file through the comment filter; nullopt when it is missing, and also (with
+// one debug line) when it is larger than kLangFileMaxBytes or cannot be read.
+std::optional<std::string> Lang_ReadFile(const std::string& path);
+
 // The comment filter over text already read: its lines without those starting with "//",
 // each ended by "\n".
 std::string Lang_FilterComments(std::string_view text);
@@ -33,7 +41,7 @@ std::string Lang_FilterComments(std::string_view text);
 // line naming `source`.
 void Lang_AddStrings(const std::string& text, const std::string& source);
 
-// "locale/<pack>/".
+// "locale/<pack>/" in the game's data folder.
 std::string Lang_PackFolder(const std::string& pack);
 
 // The existing files named by the lines of "locale/<pack>/<list_file>", in order; nullopt when

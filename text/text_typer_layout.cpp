@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "runtime/data/data_folder.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/text.h"
 #include "runtime/objects/instances.h"
@@ -24,8 +25,8 @@ constexpr int kComicFontLast = 8300;  // past Cyrillic, to the general punctuati
 int ComicFont() {
   const int found = rt::Font_Find(kComicFontName);
   if (found >= 0) return found;
-  return rt::Font_LoadTtf(kComicFontName, kComicFontPath, kComicFontSize, false, false, 32,
-                          kComicFontLast, true);
+  return rt::Font_LoadTtf(kComicFontName, rt::DataFolder_Path(kComicFontPath), kComicFontSize,
+                          false, false, 32, kComicFontLast, true);
 }
 
 // A number the pack writes as a string; `def` when the key is missing or not a finite number

@@ -57,13 +57,15 @@ std::string Dialog_BoxText(std::string_view queued) {
 
 void ui_dialog::DeclareFields(rt::FieldList<ui_dialog>& fields) { RT_FIELDS(fields, _top, _inst); }
 
+bool Dialog_PlayerStandsLow() {
+  const rt::Instance* player = Player();
+  return player && player->y - CameraY() > kPlayerLowOffset + SpriteHeight(*player);
+}
+
 void ui_dialog::OnCreate() {
   depth = kDialogDepth;
-  _top = false;
-  if (const rt::Instance* player = Player()) {
-    _top = player->y - CameraY() > kPlayerLowOffset + SpriteHeight(*player);
-    SetPlayerMoveable(false);
-  }
+  _top = Dialog_PlayerStandsLow();
+  if (Player()) SetPlayerMoveable(false);
 }
 
 void ui_dialog::OnStep() {

@@ -31,6 +31,10 @@ constexpr double kDialogInnerWidth = 566, kDialogInnerHeight = 140;
 // The typer string the box shows for one queued string.
 std::string Dialog_BoxText(std::string_view queued);
 
+// Whether the player character stands low in the view, (player y - camera y) > 130 + the
+// height of its picture, so that a box or panel goes to the top; false without a player.
+bool Dialog_PlayerStandsLow();
+
 class ui_dialog : public rt::Instance {
  public:
   RT_OBJECT_TYPE(ui_dialog, rt::Instance, OBJ_UI_DIALOG);

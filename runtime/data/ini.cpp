@@ -39,8 +39,8 @@ bool IsWritableSection(std::string_view name) {
 
 // A key line must not read as a comment, a header, a marked line or a key-less value.
 bool IsWritableKey(std::string_view key) {
-  return !key.empty() && !HasOuterBlank(key) && !HoldsAny(key, kBreaks) &&
-         !HoldsAny(key, "=") && key.front() != ';' && key.front() != '#' && key.front() != '[' &&
+  return !key.empty() && !HasOuterBlank(key) && !HoldsAny(key, kBreaks) && !HoldsAny(key, "=") &&
+         key.front() != ';' && key.front() != '#' && key.front() != '[' &&
          !key.starts_with(kByteOrderMark);
 }
 
@@ -103,11 +103,11 @@ Readable MakeReadable(std::string_view text) {
   ForEachLine(text, [&](std::string_view line, size_t at) {
     ++number;
     const size_t end = at + line.size();
-    size_t first = 0;
-    while (first < line.size() && IsBlank(line[first])) ++first;
-    while (line.substr(first).starts_with(kByteOrderMark)) {
-      line.remove_prefix(first + kByteOrderMark.size());
-      first = 0;
+    // Blanks and marks in any mix: what is left starts with neither.
+    for (;;) {
+      while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+      if (!line.starts_with(kByteOrderMark)) break;
+      line.remove_prefix(kByteOrderMark.size());
     }
     if (IsMalformed(line)) {
       if (!out.first_malformed) out.first_malformed = number;
@@ -194,8 +194,14 @@ Ini Ini_Parse(std::string_view text, std::string_view source) {
 }
 
 std::optional<Ini> Ini_Load(const std::string& path) {
-  std::optional<std::string> text = File_ReadText(path);
-  if (!text) return std::nullopt;
+  FileFault fault = FileFault::kNone;
+  std::optional<std::string> text = File_ReadText(path, kIniMaxBytes, &fault);
+  if (!text) {
+    if (fault != FileFault::kMissing) {
+      Debug_Log("INI \"" + path + "\" was not read: " + File_FaultText(fault, kIniMaxBytes) + ".");
+    }
+    return std::nullopt;
+  }
   return Ini_Parse(*text, "\"" + path + "\"");
 }
 

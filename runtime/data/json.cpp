@@ -27,10 +27,12 @@ std::optional<nlohmann::json> Json_Parse(std::string_view text, std::string_view
   return parsed;
 }
 
-std::optional<nlohmann::json> Json_Load(const std::string& path) {
-  std::optional<std::string> text = File_ReadText(path);
+std::optional<nlohmann::json> Json_Load(const std::string& path, size_t max_bytes) {
+  FileFault fault = FileFault::kNone;
+  std::optional<std::string> text = File_ReadText(path, max_bytes, &fault);
   if (!text) {
-    Debug_Log("Could not read JSON file \"" + path + "\": it does not exist or cannot be read.");
+    Debug_Log("Could not read JSON file \"" + path + "\": " + File_FaultText(fault, max_bytes) +
+              ".");
     return std::nullopt;
   }
   return Json_Parse(*text, "\"" + path + "\"");

@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/data/text_file.h"
+
 namespace rt {
 
 // `source` names the text in the debug line (a file path, or what the text is).
 std::optional<nlohmann::json> Json_Parse(std::string_view text, std::string_view source = "text");
 // The same without the debug line: the fault is written to `error` for the caller to report.
 std::optional<nlohmann::json> Json_TryParse(std::string_view text, std::string* error);
-// A missing file also gives nullopt and a debug line.
-std::optional<nlohmann::json> Json_Load(const std::string& path);
+// A missing file, or one larger than `max_bytes`, also gives nullopt and a debug line.
+std::optional<nlohmann::json> Json_Load(const std::string& path, size_t max_bytes = kFileMaxBytes);
 
 // Compact one-line text (or indented with `indent` >= 0). Strings that are not valid UTF-8
 // have their bad bytes replaced by U+FFFD rather than failing.

@@ -1,61 +1,68 @@
 #include "runtime/data/text_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
-
-#include "runtime/base/debug.h"
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define HM_HAVE_FSYNC 1
-#endif
 
 namespace rt {
 namespace fs = std::filesystem;
-namespace {
 
-void LogWriteFailure(const std::string& path, const std::string& reason) {
-  Debug_Log("Could not write file \"" + path + "\": " + reason + ".");
-}
-
-// Writes and flushes `text` to a new file at `path`, down to the disk where the platform
-// allows, so that the rename that follows never exposes a file whose data is still in flight.
-bool WriteFlushed(const fs::path& path, std::string_view text, std::string* reason) {
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (!file) {
-    *reason = std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fflush(file) == 0 && ok;
-#ifdef HM_HAVE_FSYNC
-  ok = ::fsync(::fileno(file)) == 0 && ok;
-#endif
-  if (!ok) *reason = std::strerror(errno);
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok && reason->empty()) *reason = "closing failed";
-  return ok;
-}
-
-}  // namespace
-
-std::optional<std::string> File_ReadText(const std::string& path) {
+std::optional<std::string> File_ReadText(const std::string& path, size_t max_bytes,
+                                         FileFault* fault) {
+  FileFault ignored = FileFault::kNone;
+  FileFault& out = fault ? *fault : ignored;
+  out = FileFault::kNone;
   std::error_code ec;
-  if (fs::is_directory(path, ec)) return std::nullopt;
+  if (fs::is_directory(path, ec) || !fs::exists(path, ec)) {
+    out = FileFault::kMissing;
+    return std::nullopt;
+  }
+  const uintmax_t size = fs::file_size(path, ec);
+  if (!ec && size > max_bytes) {
+    out = FileFault::kTooLarge;
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!in) {
+    out = FileFault::kUnreadable;
+    return std::nullopt;
+  }
+  std::string text;
+  if (!ec) text.reserve(static_cast<size_t>(size));
+  // In pieces, so that a file that grew since its size was taken still stops at the limit.
+  char piece[1 << 16];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<size_t>(in.gcount()));
+    if (text.size() > max_bytes) {
+      out = FileFault::kTooLarge;
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    out = FileFault::kUnreadable;
+    return std::nullopt;
+  }
   return text;
 }
 
-std::optional<std::vector<std::string>> File_ReadLines(const std::string& path) {
-  std::optional<std::string> text = File_ReadText(path);
+std::string File_FaultText(FileFault fault, size_t max_bytes) {
+  switch (fault) {
+    case FileFault::kNone:
+      return "it was read";
+    case FileFault::kMissing:
+      return "it does not exist";
+    case FileFault::kTooLarge:
+      return "it is larger than " + std::to_string(max_bytes) + " bytes";
+    case FileFault::kUnreadable:
+      break;
+  }
+  return "it cannot be read";
+}
+
+std::optional<std::vector<std::string>> File_ReadLines(const std::string& path, size_t max_bytes,
+                                                       FileFault* fault) {
+  std::optional<std::string> text = File_ReadText(path, max_bytes, fault);
   if (!text) return std::nullopt;
   return File_SplitLines(*text);
 }
@@ -73,36 +80,6 @@ std::vector<std::string> File_SplitLines(std::string_view text) {
     rest.remove_prefix(end + 1);
   }
   return lines;
-}
-
-bool File_WriteText(const std::string& path, std::string_view text) {
-  const fs::path target(path);
-  if (target.filename().empty()) {
-    LogWriteFailure(path, "the path names no file");
-    return false;
-  }
-  if (target.has_parent_path() && !Directory_Create(target.parent_path().string())) {
-    LogWriteFailure(path, "its folder could not be created");
-    return false;
-  }
-  fs::path temp = target;
-  temp += ".tmp";
-  std::string reason;
-  if (!WriteFlushed(temp, text, &reason)) {
-    std::error_code ignored;
-    if (!fs::is_directory(temp, ignored)) fs::remove(temp, ignored);
-    LogWriteFailure(path, reason);
-    return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    LogWriteFailure(path, ec.message());
-    return false;
-  }
-  return true;
 }
 
 bool File_Exists(const std::string& path) {

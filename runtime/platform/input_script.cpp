@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <system_error>
 
@@ -50,6 +50,12 @@ void InputScript::Inject(int64_t frame) const {
 }
 
 std::optional<InputScript> InputScript_Parse(const std::string& text, std::string* error) {
+  if (text.size() > kInputScriptMaxBytes) {
+    if (error) {
+      *error = "the input script is larger than " + std::to_string(kInputScriptMaxBytes) + " bytes";
+    }
+    return std::nullopt;
+  }
   InputScript script;
   std::istringstream lines(text);
   std::string line;

@@ -5,6 +5,7 @@
 // One finger: "FRAME touch X Y" puts it down at screen-space (640 x 480) coordinates,
 // "FRAME move X Y" moves it there (putting it down when it is up) and "FRAME release" lifts it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,11 @@ struct InputScript {
   void Inject(int64_t frame) const;
 };
 
-// The script, or nullopt with `error` naming the first bad line.
+// Scripts larger than this are refused; a real one is a few hundred bytes.
+inline constexpr size_t kInputScriptMaxBytes = size_t{4} << 20;
+
+// The script, or nullopt with `error` naming the first bad line (or the size, for a script
+// larger than kInputScriptMaxBytes).
 std::optional<InputScript> InputScript_Parse(const std::string& text, std::string* error);
 
 }  // namespace rt

@@ -38,7 +38,7 @@ run() {
   mkdir -p "$dir"
   ln -sfn "$root/assets" "$dir/assets"
   ln -sfn "$root/locale" "$dir/locale"
-  local args=(--frames "$run_frames" --dump --hide-demo-indicator "$@")
+  local args=(--frames "$run_frames" --dump --hide-demo-indicator --practice "$@")
   for frame in $run_shots; do args+=(--screenshot "$frame:$dir/shot_$frame.png"); done
   if ! (cd "$dir" && "$sim" "${args[@]}" >"$dir/out.txt" 2>"$dir/err.txt"); then
     cat "$dir/err.txt" >&2

@@ -17,7 +17,8 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, std::string* erro
 TEST(SimOptions, ParsesEveryOption) {
   std::string error;
   auto o = Parse({"--frames", "122", "--seed", "7", "--input", "in.txt", "--screenshot", "10:a.png",
-                  "--screenshot", "20:dir/b:c.png", "--dump", "--touch", "--room", "room_menu"},
+                  "--screenshot", "20:dir/b:c.png", "--dump", "--touch", "--room", "room_menu",
+                  "--god", "--data", "/opt/data"},
                  &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->frames, 122);
@@ -29,8 +30,12 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_TRUE(o->dump);
   EXPECT_TRUE(o->touch);
   EXPECT_EQ(o->room, "room_menu");
+  EXPECT_TRUE(o->god);
+  EXPECT_EQ(o->data_folder, "/opt/data");
   EXPECT_FALSE(Parse({"--frames", "1"}, &error)->touch);
   EXPECT_EQ(Parse({"--frames", "1"}, &error)->room, "");
+  EXPECT_FALSE(Parse({"--frames", "1"}, &error)->god);
+  EXPECT_EQ(Parse({"--frames", "1"}, &error)->data_folder, "");
 }
 
 TEST(SimOptions, RefusesBadCommandLines) {
@@ -45,6 +50,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
       {"--frames", "5", "--screenshot", "0:a.png"},
       {"--frames", "5", "--screenshot", "4:"},
       {"--frames", "5", "--bogus"},
+      {"--frames", "5", "--data"},
       {"--frames", "5", "--room"},
   };
   for (const auto& args : bad) {

@@ -16,7 +16,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_touch.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 ln -s "$root/assets" "$scratch/assets"
 ln -s "$root/locale" "$scratch/locale"
-(cd "$scratch" && "$sim" --frames 170 --touch --input "$root/tests/app/touch_controls.input" \
+(cd "$scratch" && "$sim" --frames 170 --touch --practice --input "$root/tests/app/touch_controls.input" \
   --dump >"$scratch/out.json")
 
 status=0

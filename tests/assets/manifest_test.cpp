@@ -188,6 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"file\": \"sprites/spr_pixel.png\", \"bbox\": [0, 0, 2147483647, 0]}]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AssetLoader, AManifestAboveTheLimitLoadsNothing) {
+  const auto dir = std::filesystem::temp_directory_path() / "hm_assets_big";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "manifest.json") << "{\"assets\": []}";
+  std::filesystem::resize_file(dir / "manifest.json", kAssetsManifestMaxBytes + 1);
+  rt::Debug_ClearCaptured();
+  EXPECT_FALSE(Assets_LoadAll(dir.string()));
+  ASSERT_EQ(rt::Debug_Captured().size(), 1u);
+  EXPECT_TRUE(rt::Debug_CapturedContains(std::to_string(kAssetsManifestMaxBytes)));
+  std::filesystem::remove_all(dir);
+}
+
 TEST(AssetLoader, BrokenEntriesDoNotStopTheOthers) {
   const auto dir = std::filesystem::temp_directory_path() / "hm_assets_mixed";
   std::filesystem::remove_all(dir);

@@ -38,10 +38,14 @@ class BattleTest : public CoreTest {
     Text_Register();
     Player_Register();
     Battle_Register();
+    RegisterUpperLayers();
     Launch();
     for (int i = 0; i < 10 && rt::Room_Current() != ROOM_LOGO; ++i) rt::Game_Frame();
     ASSERT_EQ(rt::Room_Current(), ROOM_LOGO);
   }
+  // The layers above the battle layer that a test program links register here, between the
+  // battle layer and the launch (the battle tests link none of them).
+  virtual void RegisterUpperLayers() {}
   void TearDown() override {
     rt::Renderer_Set(nullptr);
     CoreTest::TearDown();

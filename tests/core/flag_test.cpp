@@ -101,8 +101,14 @@ TEST_F(FlagTest, GetIntCutsNumbersAnIntHoldsAndGivesTheDefaultForOthers) {
     rt::Value stored;
     int expected;
   } cases[] = {
-      {2.0, 2},      {2.9, 2},          {-2.9, -2},  {2147483647.0, 2147483647},
-      {1e300, -7},   {-2147483649.0, -7}, {"text", -7}, {std::numeric_limits<double>::quiet_NaN(), -7},
+      {2.0, 2},
+      {2.9, 2},
+      {-2.9, -2},
+      {2147483647.0, 2147483647},
+      {1e300, -7},
+      {-2147483649.0, -7},
+      {"text", -7},
+      {std::numeric_limits<double>::quiet_NaN(), -7},
       {-std::numeric_limits<double>::infinity(), -7},
   };
   for (const auto& c : cases) {
@@ -246,6 +252,21 @@ TEST_F(FlagTest, LoadOfAMissingFileReportsItAndKeepsTheTable) {
   EXPECT_EQ(rt::Debug_Captured().back(),
             "Attempted to load flag type 2 from non-existing file \"\"!");
   EXPECT_EQ(Flag_GetNumber(FLAG_TEMP, TEMP_KR), 2);
+}
+
+TEST_F(FlagTest, SaveFileAboveTheLimitIsRefusedWithOneDebugLine) {
+  TempWorkingDir cwd;
+  ASSERT_TRUE(Flag_Save(FLAG_STATIC));
+  const std::string path = Flag_GetSavePath(FLAG_STATIC);
+  std::filesystem::resize_file(path, kFlagFileMaxBytes + 1);
+  Flag_Set(FLAG_STATIC, STATIC_GOLD, 3);
+  const std::string before = Flag_GetRaw(FLAG_STATIC);
+  rt::Debug_ClearCaptured();
+  EXPECT_FALSE(Flag_Load(FLAG_STATIC));
+  EXPECT_EQ(Flag_GetRaw(FLAG_STATIC), before);
+  ASSERT_EQ(rt::Debug_Captured().size(), 1u);
+  EXPECT_TRUE(rt::Debug_CapturedContains("\"" + path + "\""));
+  EXPECT_TRUE(rt::Debug_CapturedContains(std::to_string(kFlagFileMaxBytes)));
 }
 
 TEST_F(FlagTest, DamagedSaveFileCountsAsNoSave) {

@@ -1,12 +1,13 @@
 // The naming screen: entering and removing letters, the commands, the moves through the grid
 // and the special names, driven through the title menu in its room.
 
+#include "frontend/menu_naming.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "frontend/menu_naming.h"
 #include "runtime/graphics/color.h"
 #include "tests/frontend/menu_fixture.h"
 #include "text/lang.h"
@@ -132,17 +133,17 @@ void PutAt(menu& m, const std::string& place) {
 
 TEST_F(MenuNamingTest, UpAndDownFollowTheGridTable) {
   const GridMove moves[] = {
-      {"A", INPUT_DOWN, "H"},     {"C", INPUT_UP, "Backspace"}, {"E", INPUT_UP, "Backspace"},
-      {"F", INPUT_UP, "Done"},    {"G", INPUT_UP, "Done"},      {"H", INPUT_UP, "A"},
-      {"O", INPUT_DOWN, "V"},     {"S", INPUT_DOWN, "Z"},       {"T", INPUT_DOWN, "f"},
-      {"U", INPUT_DOWN, "g"},     {"T", INPUT_UP, "M"},         {"V", INPUT_DOWN, "a"},
-      {"Z", INPUT_DOWN, "e"},     {"V", INPUT_UP, "O"},         {"a", INPUT_UP, "V"},
-      {"e", INPUT_UP, "Z"},       {"a", INPUT_DOWN, "h"},       {"f", INPUT_UP, "T"},
-      {"g", INPUT_UP, "U"},       {"g", INPUT_DOWN, "n"},       {"m", INPUT_UP, "f"},
-      {"o", INPUT_DOWN, "v"},     {"s", INPUT_DOWN, "z"},       {"t", INPUT_DOWN, "Done"},
-      {"u", INPUT_DOWN, "Done"},  {"v", INPUT_DOWN, "Quit"},    {"w", INPUT_DOWN, "Quit"},
+      {"A", INPUT_DOWN, "H"},         {"C", INPUT_UP, "Backspace"},   {"E", INPUT_UP, "Backspace"},
+      {"F", INPUT_UP, "Done"},        {"G", INPUT_UP, "Done"},        {"H", INPUT_UP, "A"},
+      {"O", INPUT_DOWN, "V"},         {"S", INPUT_DOWN, "Z"},         {"T", INPUT_DOWN, "f"},
+      {"U", INPUT_DOWN, "g"},         {"T", INPUT_UP, "M"},           {"V", INPUT_DOWN, "a"},
+      {"Z", INPUT_DOWN, "e"},         {"V", INPUT_UP, "O"},           {"a", INPUT_UP, "V"},
+      {"e", INPUT_UP, "Z"},           {"a", INPUT_DOWN, "h"},         {"f", INPUT_UP, "T"},
+      {"g", INPUT_UP, "U"},           {"g", INPUT_DOWN, "n"},         {"m", INPUT_UP, "f"},
+      {"o", INPUT_DOWN, "v"},         {"s", INPUT_DOWN, "z"},         {"t", INPUT_DOWN, "Done"},
+      {"u", INPUT_DOWN, "Done"},      {"v", INPUT_DOWN, "Quit"},      {"w", INPUT_DOWN, "Quit"},
       {"x", INPUT_DOWN, "Backspace"}, {"z", INPUT_DOWN, "Backspace"}, {"v", INPUT_UP, "o"},
-      {"Backspace", INPUT_UP, "x"},   {"Done", INPUT_UP, "t"},       {"Quit", INPUT_DOWN, "A"},
+      {"Backspace", INPUT_UP, "x"},   {"Done", INPUT_UP, "t"},        {"Quit", INPUT_DOWN, "A"},
       {"Backspace", INPUT_DOWN, "C"}, {"Done", INPUT_DOWN, "F"},
   };
   for (const GridMove& move : moves) {

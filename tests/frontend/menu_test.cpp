@@ -11,6 +11,7 @@
 #include "core/fader.h"
 #include "core/object_ids.h"
 #include "core/rooms.h"
+#include "core/world_modules.h"
 #include "runtime/base/debug.h"
 #include "runtime/graphics/color.h"
 #include "tests/frontend/menu_fixture.h"
@@ -83,9 +84,12 @@ TEST_F(MenuTest, WithASaveTheTitleShowsItsNameLevelTimeAndRoom) {
 TEST_F(MenuTest, ASavedNameThatWouldReadAsTyperCommandsIsShownAsText) {
   WriteSave("A{end}&B", 1, 0, ROOM_AREA_0);
   EnterMenu();
-  EXPECT_EQ(Menu()->_inst_name->text, std::string(kMenuPrefix) + "AendB");
   Frame();  // the labels of a save are typed at the end of the next frame
-  EXPECT_EQ(Menu()->_inst_name->_list_inst.size(), 5u);
+  const text_typer* name = Menu()->_inst_name.get();
+  ASSERT_EQ(name->_list_inst.size(), 8u);
+  std::string shown;
+  for (size_t i = 0; i < name->_list_inst.size(); ++i) shown += Typer_GetLetter(*name, i)->text;
+  EXPECT_EQ(shown, "A{end}&B");
 }
 
 TEST_F(MenuTest, AnEmptySavedNameShowsThePacksWordForIt) {
@@ -213,6 +217,21 @@ TEST_F(MenuTest, YesFadesToWhiteThenStartsANewGameWithTheNameInTheNextRoom) {
   EXPECT_EQ(Fader()->color, rt::kColorBlack);
   Frames(20);
   EXPECT_NEAR(Fader()->alpha, 0, 1e-9);
+}
+
+// `--room room_menu`: the world goes to the title menu instead of the logo screen, so no pack
+// has been loaded; the menu loads the chosen one itself.
+TEST_F(MenuTest, AGameStartedStraightIntoTheMenuLoadsTheLanguageForIt) {
+  ASSERT_TRUE(World_SetStartRoom(ROOM_MENU));
+  Launch();
+  Frame();
+  World_SetStartRoom(ROOM_LOGO);
+  ASSERT_EQ(rt::Room_Current(), ROOM_MENU);
+  ASSERT_NE(Menu(), nullptr);
+  EXPECT_EQ(Lang_GetNumber(), 2);
+  EXPECT_TRUE(Lang_IsStringExists(kLangMenuContinue));
+  EXPECT_FALSE(World_SetStartRoom(1234));
+  EXPECT_EQ(World_GetStartRoom(), ROOM_LOGO);
 }
 
 }  // namespace

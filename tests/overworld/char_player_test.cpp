@@ -13,8 +13,8 @@
 #include "overworld/char_save.h"
 #include "overworld/char_sign.h"
 #include "player/player.h"
-#include "runtime/rooms/view.h"
 #include "runtime/base/debug.h"
+#include "runtime/rooms/view.h"
 #include "tests/overworld/overworld_fixture.h"
 #include "text/dialog.h"
 #include "text/object_ids.h"
@@ -32,8 +32,8 @@ class CharPlayerTest : public OverworldTest {
   void SetUp() override {
     OverworldTest::SetUp();
     g_menus_opened = g_saves_opened = 0;
-    FieldScreenPort_Set({.open_menu = [] { ++g_menus_opened; },
-                         .open_save = [] { ++g_saves_opened; }});
+    FieldScreenPort_Set(
+        {.open_menu = [] { ++g_menus_opened; }, .open_save = [] { ++g_saves_opened; }});
     Enter();
     player_ = AddPlayer(300, 300);
   }
@@ -86,8 +86,8 @@ TEST_F(CharPlayerTest, ReleasingADirectionMovesThePlayerOneMoreFrame) {
 }
 
 TEST_F(CharPlayerTest, AnyLockHoldsThePlayer) {
-  const PlayerLock locks[] = {PlayerLock::kDialog, PlayerLock::kMenu, PlayerLock::kSave,
-                              PlayerLock::kWarp, PlayerLock::kEncounter, PlayerLock::kBox};
+  const PlayerLock locks[] = {PlayerLock::kDialog, PlayerLock::kMenu,      PlayerLock::kSave,
+                              PlayerLock::kWarp,   PlayerLock::kEncounter, PlayerLock::kBox};
   for (PlayerLock lock : locks) {
     SCOPED_TRACE(static_cast<int>(lock));
     Char_SetPlayerLock(lock, false);

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/named_sprite.h"
-#include <cmath>
-
 #include "runtime/collision/shape.h"
 #include "runtime/graphics/sprite.h"
 #include "tests/overworld/overworld_fixture.h"

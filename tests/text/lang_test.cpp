@@ -412,7 +412,10 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
       {"listed file missing", [] { Write("locale/a/string.txt", "gone.json\n"); },
        [] { return LoadAll(); }, "locale/a/gone.json"},
       {"description without a key",
-       [] { Write("locale/a/sprite.txt", "s.ini\n"), Write("locale/a/s.ini", "[sprite]\nsource = btn.png\n"); },
+       [] {
+         Write("locale/a/sprite.txt", "s.ini\n"),
+             Write("locale/a/s.ini", "[sprite]\nsource = btn.png\n");
+       },
        [] { return LoadAll() && Lang_State().sprites.empty(); }, "locale/a/s.ini"},
       {"missing image",
        [] {
@@ -451,6 +454,37 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
          return listed && rt::Text_Width("A") > 0 && rt::Text_Width("Ж") == 0;
        },
        "locale/a/f.ini"},
+      {"list above the limit",
+       [] { std::filesystem::resize_file("locale/list.txt", kLangFileMaxBytes + 1); },
+       [] { return !LoadAll() && Lang_GetNumber() == 0; }, "locale/list.txt"},
+      {"string file above the limit",
+       [] {
+         Write("locale/a/string.txt", "s.json\n");
+         Write("locale/a/s.json", "{\"k\": \"v\"}");
+         std::filesystem::resize_file("locale/a/s.json", kLangFileMaxBytes + 1);
+       },
+       [] { return LoadAll() && !Lang_IsStringExists("k"); }, "locale/a/s.json"},
+      {"description above the limit",
+       [] {
+         Write("locale/a/sprite.txt", "s.ini\n");
+         Write("locale/a/s.ini", "[sprite]\nkey = s\nsource = btn.png\n");
+         std::filesystem::resize_file("locale/a/s.ini", kLangFileMaxBytes + 1);
+       },
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "locale/a/s.ini"},
+      {"image above the limit",
+       [] {
+         Write("locale/a/sprite.txt", "s.ini\n");
+         Write("locale/a/s.ini", "[sprite]\nkey = s\nsource = btn.png\n");
+         std::filesystem::resize_file("locale/a/btn.png", kLangAssetMaxBytes + 1);
+       },
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "btn.png"},
+      {"font file above the limit",
+       [] {
+         Write("locale/a/font.txt", "f.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = font.otb\n");
+         std::filesystem::resize_file("locale/a/font.otb", kLangAssetMaxBytes + 1);
+       },
+       [] { return LoadAll() && !Lang_IsFontExists("f"); }, "font.otb"},
       {"font size 100000",
        [] {
          Write("locale/a/font.txt", "f.ini\n");
@@ -459,8 +493,8 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
        [] {
          const bool listed = LoadAll();
          const int standard = rt::Font_LoadTtf("size 12", "locale/a/font.otb", 12);
-         return listed && rt::Font_GetLineHeight(Lang_GetFont("f")) ==
-                              rt::Font_GetLineHeight(standard);
+         return listed &&
+                rt::Font_GetLineHeight(Lang_GetFont("f")) == rt::Font_GetLineHeight(standard);
        },
        "locale/a/f.ini"},
   };
@@ -471,7 +505,8 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
     c.write();
     rt::Debug_ClearCaptured();
     EXPECT_TRUE(c.holds());
-    EXPECT_EQ(rt::Debug_Captured().size(), c.lines) << ::testing::PrintToString(rt::Debug_Captured());
+    EXPECT_EQ(rt::Debug_Captured().size(), c.lines)
+        << ::testing::PrintToString(rt::Debug_Captured());
     EXPECT_TRUE(rt::Debug_CapturedContains(c.named));
     rt::Draw_SetFont(-1);
   }

@@ -1,6 +1,7 @@
 #include "runtime/data/ini.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -46,9 +47,11 @@ TEST_F(IniTest, ValuesRunToTheEndOfTheirLine) {
       "[font]\n"
       "map = \" !\\\"#$\"\n"
       "note = a ; b # c\n"
-      "long = " + long_value + "\n" +
-      long_key + " = 1\n"
+      "long = " +
+      long_value + "\n" + long_key +
+      " = 1\n"
       "\xEF\xBB\xBFmarked = 2\n"
+      "\t\xEF\xBB\xBF \xEF\xBB\xBFmixed = 5\n"
       "indented = 3\n"
       "    spaced = 4\n"
       "after = <<<END\n");
@@ -57,7 +60,9 @@ TEST_F(IniTest, ValuesRunToTheEndOfTheirLine) {
   EXPECT_EQ(rt::Ini_GetString(ini, "font", "note"), "a ; b # c");
   EXPECT_EQ(rt::Ini_GetString(ini, "font", "long"), long_value);
   EXPECT_EQ(rt::Ini_GetString(ini, "font", long_key), "1");
-  EXPECT_EQ(rt::Ini_GetString(ini, "font", "marked"), "2") << "a byte-order mark is no part of a key";
+  EXPECT_EQ(rt::Ini_GetString(ini, "font", "marked"), "2")
+      << "a byte-order mark is no part of a key";
+  EXPECT_EQ(rt::Ini_GetString(ini, "font", "mixed"), "5");
   EXPECT_EQ(rt::Ini_GetString(ini, "font", "indented"), "3");
   EXPECT_EQ(rt::Ini_GetString(ini, "font", "spaced"), "4");
   EXPECT_EQ(rt::Ini_GetString(ini, "font", "after"), "<<<END");
@@ -118,9 +123,9 @@ TEST_F(IniTest, WriteThenReadIsExact) {
 // Names the format cannot hold are refused rather than written wrong; values keep one line.
 TEST_F(IniTest, SettersRefuseNamesTheFileCannotHold) {
   rt::Ini ini;
-  for (const std::string& key : std::vector<std::string>{"", " lead", "trail\t", "a=b", "two\nlines", ";comment",
-                                 "#comment", "[header", std::string("nul\0", 4),
-                                 std::string("\xEF\xBB\xBFmarked")}) {
+  for (const std::string& key : std::vector<std::string>{
+           "", " lead", "trail\t", "a=b", "two\nlines", ";comment", "#comment", "[header",
+           std::string("nul\0", 4), std::string("\xEF\xBB\xBFmarked")}) {
     EXPECT_FALSE(rt::Ini_SetString(ini, "s", key, "v")) << testing::PrintToString(key);
     EXPECT_FALSE(rt::Ini_SetReal(ini, "s", key, 1)) << testing::PrintToString(key);
   }
@@ -193,6 +198,14 @@ TEST_F(IniTest, WrittenFileReadsBackTheSameNumbersInOrder) {
   EXPECT_EQ(back->sections[1].keys[0],
             (std::pair<std::string, std::string>{"k0", "replaced keeps its place"}));
   EXPECT_EQ(back->sections[1].keys[1].first, "k1");
+}
+
+TEST_F(IniTest, FileAboveTheLimitIsRefusedWithOneDebugLine) {
+  ASSERT_TRUE(rt::File_WriteText(Path("big.ini"), "[CONFIG]\nzx = 1\n"));
+  std::filesystem::resize_file(Path("big.ini"), rt::kIniMaxBytes + 1);
+  EXPECT_FALSE(rt::Ini_Load(Path("big.ini")).has_value());
+  ASSERT_EQ(rt::Debug_Captured().size(), 1u);
+  EXPECT_TRUE(rt::Debug_CapturedContains(Path("big.ini")));
 }
 
 TEST_F(IniTest, MissingFileIsQuiet) {

@@ -30,6 +30,7 @@ using hm_test::SaveVersionOf;
 struct Saver {
   pid_t pid = -1;
   int out = -1;
+  std::string text;  // what it has printed so far
 };
 
 Saver Start(const std::vector<std::string>& args) {
@@ -52,9 +53,19 @@ Saver Start(const std::vector<std::string>& args) {
   return saver;
 }
 
+// Waits until the saver has reported its first save (or has ended).
+void AwaitFirstSave(Saver& saver) {
+  char chunk[256];
+  while (saver.text.find('\n') == std::string::npos) {
+    const ssize_t n = ::read(saver.out, chunk, sizeof chunk);
+    if (n <= 0) return;
+    saver.text.append(chunk, static_cast<size_t>(n));
+  }
+}
+
 // Waits for the saver to end; its exit status (-1 when killed) and the versions it reported.
 int Finish(Saver& saver, std::vector<long>* reported) {
-  std::string text;
+  std::string& text = saver.text;
   char chunk[4096];
   for (ssize_t n; (n = ::read(saver.out, chunk, sizeof chunk)) > 0;) text.append(chunk, n);
   ::close(saver.out);
@@ -78,16 +89,15 @@ TEST_F(SaveCrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewFile) {
   const std::string path = Path("hollowmere_engine./flag/0/static");
   std::mt19937 random(20240611);
   long on_disk = 0;  // the last version known to be complete on disk
-  int during_saves = 0;
-  constexpr int kKills = 250;
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (int kill = 0; kill < 250; ++kill) {
     Saver saver = Start({path, "w"});
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+    // Mostly while it saves, whatever the machine's speed; now and then before its first save.
+    if (random() % 8 != 0) AwaitFirstSave(saver);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 10000));
     ::kill(saver.pid, SIGKILL);
     std::vector<long> reported;
     ASSERT_EQ(Finish(saver, &reported), -1) << "the saver ended by itself";
     const long before = reported.empty() ? on_disk : reported.back();
-    during_saves += !reported.empty();
     const std::optional<std::string> text = rt::File_ReadText(path);
     if (!text && on_disk == 0 && reported.empty()) continue;  // killed before its first save
     ASSERT_TRUE(text) << "kill " << kill << " lost the file";
@@ -97,7 +107,6 @@ TEST_F(SaveCrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewFile) {
         << "kill " << kill << ": version " << *version << " after " << before;
     on_disk = *version;
   }
-  EXPECT_GT(during_saves, kKills / 4) << "most kills came before any save";
 
   // The next save clears whatever temporary files the kills left behind.
   Saver last = Start({path, "w", "1"});

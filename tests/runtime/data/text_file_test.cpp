@@ -1,5 +1,8 @@
 #include "runtime/data/text_file.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "tests/runtime/data/temp_dir.h"
@@ -21,6 +24,24 @@ TEST_F(TextFileTest, MissingFileIsReportedNotRead) {
   EXPECT_FALSE(rt::File_Exists(Path("absent")));
   EXPECT_FALSE(rt::File_ReadText(dir_.string()).has_value()) << "a folder is not a file";
   EXPECT_FALSE(rt::File_Exists(dir_.string()));
+}
+
+TEST_F(TextFileTest, ReadsRefuseFilesAboveTheirLimit) {
+  ASSERT_TRUE(rt::File_WriteText(Path("ten"), "0123456789"));
+  rt::FileFault fault = rt::FileFault::kNone;
+  EXPECT_EQ(rt::File_ReadText(Path("ten"), 10, &fault), "0123456789");
+  EXPECT_EQ(fault, rt::FileFault::kNone);
+  EXPECT_FALSE(rt::File_ReadText(Path("ten"), 9, &fault).has_value());
+  EXPECT_EQ(fault, rt::FileFault::kTooLarge);
+  EXPECT_FALSE(rt::File_ReadLines(Path("ten"), 9, &fault).has_value());
+  EXPECT_EQ(fault, rt::FileFault::kTooLarge);
+  EXPECT_FALSE(rt::File_ReadText(Path("absent"), 9, &fault).has_value());
+  EXPECT_EQ(fault, rt::FileFault::kMissing);
+  // The size is checked before anything is read: a huge sparse file costs nothing.
+  fs::resize_file(Path("ten"), uintmax_t{1} << 33);
+  EXPECT_FALSE(rt::File_ReadText(Path("ten"), rt::kFileMaxBytes, &fault).has_value());
+  EXPECT_EQ(fault, rt::FileFault::kTooLarge);
+  EXPECT_TRUE(rt::Debug_Captured().empty()) << "the caller reports it";
 }
 
 TEST_F(TextFileTest, WriteCreatesFoldersAndKeepsBytesExactly) {
@@ -57,15 +78,24 @@ TEST_F(TextFileTest, ReadLinesSplitsAndStripsLineEnds) {
 }
 
 TEST_F(TextFileTest, FailedWriteLeavesOldFileAndNoTemp) {
-  // A name that fits while the temporary name beside it, which is longer, does not.
-  const std::string path = Path(std::string(250, 'n'));
+  // The disk fills up in the middle of the write: a file size limit stands in for it.
+  const std::string path = Path("static");
   ASSERT_TRUE(rt::File_WriteText(path, "old"));
   rt::Debug_ClearCaptured();
-  EXPECT_FALSE(rt::File_WriteText(path, "new"));
+  rlimit old_limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = rt::File_WriteText(path, std::string(100000, 'n'));
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(written);
   EXPECT_EQ(rt::File_ReadText(path), "old");
   EXPECT_EQ(rt::Debug_Captured().size(), 1u);
   EXPECT_TRUE(rt::Debug_CapturedContains(path));
-  EXPECT_EQ(EntriesIn(dir_), 1u);
+  EXPECT_EQ(EntriesIn(dir_), 1u) << "no temporary file is left beside the target";
 
   // The rename cannot replace a non-empty folder: the temporary file must not stay behind.
   const std::string folder = Path("folder");
@@ -89,8 +119,9 @@ TEST_F(TextFileTest, FailedWriteLeavesOldFileAndNoTemp) {
 TEST_F(TextFileTest, NextSaveRemovesTemporaryFilesOfEndedProcesses) {
   const std::string path = Path("settings");
   const std::string dead = path + ".tmp-999999999-3";  // above any process number
-  const std::string running = path + ".tmp-1-1";      // process 1 runs as long as the system
-  for (const std::string& leftover : {path + ".tmp", dead, running, Path("other.tmp-999999999-1")}) {
+  const std::string running = path + ".tmp-1-1";       // process 1 runs as long as the system
+  for (const std::string& leftover :
+       {path + ".tmp", dead, running, Path("other.tmp-999999999-1")}) {
     ASSERT_TRUE(rt::File_WriteText(leftover, "half a save"));
   }
   ASSERT_TRUE(rt::File_WriteText(path, "new"));

@@ -37,9 +37,9 @@ TEST(InputScript, ParsesAndInjectsByFrame) {
 
 TEST(InputScript, RejectsBadLines) {
   // The last frame a number can name has no frame after it for a tap's release.
-  for (const char* text : {"x down Z", "1 press Z", "1 down NOTAKEY", "-3 down Z", "1 down",
-                           "1 down Z extra", "1.5 down Z", "9223372036854775807 tap Z",
-                           "9223372036854775808 down Z"}) {
+  for (const char* text :
+       {"x down Z", "1 press Z", "1 down NOTAKEY", "-3 down Z", "1 down", "1 down Z extra",
+        "1.5 down Z", "9223372036854775807 tap Z", "9223372036854775808 down Z"}) {
     std::string error;
     EXPECT_FALSE(InputScript_Parse(text, &error)) << text;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
@@ -69,9 +69,18 @@ TEST(InputScript, FingerLinesTouchMoveAndRelease) {
   }
 }
 
+TEST(InputScript, RefusesAScriptAboveTheLimit) {
+  std::string text;
+  while (text.size() <= kInputScriptMaxBytes) text += "1 tap Z\n";
+  std::string error;
+  EXPECT_FALSE(InputScript_Parse(text, &error));
+  EXPECT_NE(error.find(std::to_string(kInputScriptMaxBytes)), std::string::npos) << error;
+}
+
 TEST(InputScript, AcceptsTheLastFrameForPressAndRelease) {
   std::string error;
-  auto script = InputScript_Parse("9223372036854775807 down Z\n9223372036854775806 tap X\n", &error);
+  auto script =
+      InputScript_Parse("9223372036854775807 down Z\n9223372036854775806 tap X\n", &error);
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->events.size(), 3u);
   EXPECT_EQ(script->events.back().frame, INT64_MAX);

@@ -1,0 +1,110 @@
+// The boss fight's heaviest frames: attack 24 (a floor of some seventy bones under riding
+// platforms) and attack 27 (platforms both ways and beam skulls firing across the board),
+// late in each attack when the most pieces exist. The whole game runs as hollowmere-sim runs
+// it, on the headless renderer, against the newer boss.
+//
+// "logic only" runs every frame with drawing switched off, so only the steps count (a bone's and a
+// skull's collision live in their draw handlers and are left out with the drawing); "drawn"
+// runs the world's own rhythm, every second frame drawn, and gives the cost per frame. An
+// attack that reaches the end of the measured stretch is started again outside the timing.
+
+#include <benchmark/benchmark.h>
+
+#include "battle/battle_board.h"
+#include "battle/battle_events.h"
+#include "battle/battle_state.h"
+#include "battle/encounter.h"
+#include "battle/object_ids.h"
+#include "bench/game_world.h"
+#include "boss/battle_enemy_simple.h"
+#include "boss/battle_turn_murrik_1.h"
+#include "boss/object_ids.h"
+#include "player/player.h"
+#include "runtime/objects/instances.h"
+#include "runtime/rooms/game.h"
+#include "runtime/rooms/room.h"
+
+namespace hm {
+namespace {
+
+constexpr int kBenchNoDrawType = 7311;
+
+// Switches the drawing of the frame off from its end step, after the world has chosen.
+class bench_no_draw : public rt::Instance {
+ public:
+  RT_OBJECT_TYPE_NAMED(bench_no_draw, rt::Instance, kBenchNoDrawType, "bench_no_draw");
+  void OnEndStep() override { rt::Game_SetDrawEnabled(false); }
+};
+
+battle_turn_murrik_1* Turn() {
+  return rt::Instance_Cast<battle_turn_murrik_1>(rt::Instance_First(battle_turn_murrik_1::kType));
+}
+
+// One frame with the player's HP full, so the drawn frames' hits never end the battle.
+void Frame() {
+  Player_SetHp(Player_GetHpMax());
+  rt::Game_Frame();
+}
+
+// A fresh turn of `step` in a running boss battle, with no speech, run up to frame `t`.
+void StartAttack(int step, int t) {
+  rt::Instance_DestroySelector(OBJ_BATTLE_DIALOG_ENEMY);
+  rt::Instance_DestroySelector(battle_turn_murrik_1::kType);
+  rt::Instance_DestroySelector(OBJ_BATTLE_BULLET);
+  rt::Instance_DestroySelector(OBJ_BATTLE_PLATFORM);
+  battle_board& board = *Battle_GetBoard();
+  board.up = kBoardDefaultUp;
+  board.down = kBoardDefaultDown;
+  board.left = kBoardDefaultLeft;
+  board.right = kBoardDefaultRight;
+  battle_enemy_simple& boss = *BossEnemy_Find();
+  boss._turn = step;
+  boss._talking = false;
+  boss.phase_2 = true;
+  Battle_SetState(BATTLE_STATE_TURN_PREPARATION);
+  for (int guard = 0; guard < 2000 && Turn() && Turn()->timer < t; ++guard) Frame();
+}
+
+// The boss battle entered from the logo room as the logo screen enters it.
+void EnterBossBattle() {
+  Encounter_Set(0, -1, OBJ_BATTLE_ENEMY_SIMPLE, -1, "* Bench.", -1, false);
+  rt::Room_Goto(ROOM_BATTLE);
+  rt::Game_Frame();
+  for (int i = 0; i < 60 && Battle_IsBoardTransforming(); ++i) rt::Game_Frame();
+}
+
+// Arguments: the story step, the first and last frame of the measured stretch, drawn or not.
+void BM_BossAttackFrame(benchmark::State& state) {
+  GameWorld world;
+  EnterBossBattle();
+  const int step = static_cast<int>(state.range(0));
+  const int from = static_cast<int>(state.range(1)), to = static_cast<int>(state.range(2));
+  const bool drawn = state.range(3) != 0;
+  StartAttack(step, from);
+  if (!drawn) {
+    if (!rt::ObjectType_Exists(kBenchNoDrawType)) rt::ObjectType_Declare<bench_no_draw>();
+    rt::Instance_Create(0, 0, kBenchNoDrawType);
+  }
+  int64_t frames = 0;
+  for (auto _ : state) {
+    Frame();
+    ++frames;
+    if (!Turn() || Turn()->timer >= to) {
+      state.PauseTiming();
+      StartAttack(step, from);
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(frames);
+  state.SetLabel(drawn ? "logic and drawing, per frame (every second drawn)" : "logic only");
+}
+BENCHMARK(BM_BossAttackFrame)
+    ->ArgNames({"step", "from", "to", "drawn"})
+    ->Args({24, 430, 555, 0})
+    ->Args({24, 430, 555, 1})
+    ->Args({27, 700, 995, 0})
+    ->Args({27, 700, 995, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,19 @@
+#include "boss/platforms.h"
+
+#include "runtime/objects/instances.h"
+
+namespace hm {
+
+battle_platform* createplatform(double x, double y, double hspeed, double vspeed, double xscale,
+                                double yscale, bool sticky) {
+  auto* platform = rt::Instance_CreateDepth<battle_platform>(x, y, kPlatformDepth);
+  if (!platform) return nullptr;
+  platform->SetHspeed(hspeed);
+  platform->SetVspeed(vspeed);
+  platform->image_xscale = xscale;
+  platform->image_yscale = yscale;
+  platform->sticky = sticky;
+  return platform;
+}
+
+}  // namespace hm
