@@ -90,6 +90,23 @@ TEST_F(LangFileTest, FirstDefinitionWinsAcrossFilesAndPacks) {
   EXPECT_EQ(Lang_GetString("same"), "b");
 }
 
+// A key no loaded pack defines gives the caller's default and one debug line, once until the
+// strings are cleared.
+TEST_F(LangFileTest, AMissingStringGivesItsDefaultAndOneDebugLine) {
+  WriteStringPacks();
+  ASSERT_TRUE(Lang_LoadList());
+  ASSERT_TRUE(Lang_LoadString(0));
+  rt::Debug_ClearCaptured();
+  EXPECT_EQ(Lang_GetString("nowhere", "dflt"), "dflt");
+  EXPECT_EQ(Lang_GetString("nowhere"), "");
+  EXPECT_EQ(Lang_GetString("same"), "one");
+  ASSERT_EQ(rt::Debug_Captured().size(), 1u);
+  EXPECT_TRUE(rt::Debug_CapturedContains("Language string nowhere is missing"));
+  Lang_ClearString();
+  Lang_GetString("nowhere");
+  EXPECT_EQ(rt::Debug_Captured().size(), 2u);
+}
+
 TEST_F(LangFileTest, LoadersRefuseUnlistedPacksAndMissingFileLists) {
   WriteStringPacks();
   EXPECT_FALSE(Lang_LoadString(0));  // list not loaded yet
