@@ -29,7 +29,7 @@ struct SimOptions {
   // The player's HP is filled after every frame (as far as karma lets a heal), so no hit can
   // end a fight; the whole boss fight is tested this way.
   bool god = false;
-  bool practice = false;  // the logo's battle is against the practice post (app/game_setup.h)
+  bool practice = false;    // the logo's battle is against the practice post (app/game_setup.h)
   std::string data_folder;  // where the game's data is; "" to look for it (app/game_setup.h)
 };
 
