@@ -3,7 +3,7 @@
 //
 //   hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] [--dump]
 //                  [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator]
-//                  [--god] [--practice] [--data DIR]
+//                  [--god] [--practice] [--data DIR] [--no-draw]
 
 #include <cstdio>
 #include <iostream>
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   run.frames = options->frames;
   run.seed = options->seed;
   run.screenshots = options->screenshots;
+  run.draw = !options->no_draw;
   if (!options->input_path.empty()) {
     rt::FileFault fault = rt::FileFault::kNone;
     std::optional<std::string> text =

@@ -34,6 +34,8 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
       options.god = true;
     } else if (arg == "--practice") {
       options.practice = true;
+    } else if (arg == "--no-draw") {
+      options.no_draw = true;
     } else if (arg == "--frames" && has_value) {
       has_frames = ParseNumber(argv[++i], &options.frames) && options.frames >= 0;
       if (!has_frames) {
@@ -74,6 +76,10 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
   }
   if (options.record_demo && options.play_demo) {
     *error = "--record-demo and --play-demo cannot be used together";
+    return std::nullopt;
+  }
+  if (options.no_draw && !options.screenshots.empty()) {
+    *error = "--screenshot cannot be used with --no-draw: nothing is drawn";
     return std::nullopt;
   }
   return options;

@@ -12,7 +12,7 @@ namespace hm {
 inline constexpr const char* kSimUsage =
     "usage: hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] "
     "[--dump] [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator] "
-    "[--god] [--practice] [--data DIR]\n";
+    "[--god] [--practice] [--data DIR] [--no-draw]\n";
 
 struct SimOptions {
   int64_t frames = 0;
@@ -31,6 +31,8 @@ struct SimOptions {
   bool god = false;
   bool practice = false;    // the logo's battle is against the practice post (app/game_setup.h)
   std::string data_folder;  // where the game's data is; "" to look for it (app/game_setup.h)
+  // Every handler runs, nothing is drawn (the null graphics backend): the same run, faster.
+  bool no_draw = false;
 };
 
 // nullopt with `error` set for unknown options or bad values.

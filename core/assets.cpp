@@ -103,6 +103,8 @@ std::string LoadEntry(const nlohmann::json& entry, const std::string& root) {
         }
       }
     }
+    // Decoded when first drawn: a game shows few of its pictures at once.
+    options.deferred = true;
     rt::Sprite_Load(name, path, options);
     return "";
   }

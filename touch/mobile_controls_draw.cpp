@@ -9,6 +9,7 @@
 #include "core/named_sprite.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/graphics.h"
 #include "runtime/graphics/text.h"
 #include "runtime/input/input.h"
 #include "touch/mobile_controls.h"
@@ -67,7 +68,10 @@ void Picture(const NamedSprite& sprite, double frame, double x, double y, double
 
 void mobile_controls::OnDrawGui() {
   if (!_shown) return;
-  if (black_fade > 0) Picture(g_black, 0, 0, 0, 1, black_fade);
+  if (black_fade > 0) {
+    rt::Draw_SpriteStretched(g_black.id(), 0, 0, 0, rt::kFrameWidth, rt::kFrameHeight,
+                             rt::kColorWhite, black_fade);
+  }
   if (text_black_fade > 0) DrawSettingsPage();
   DrawControls();
 }

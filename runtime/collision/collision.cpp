@@ -7,20 +7,45 @@
 namespace rt {
 namespace {
 
-// The first instance of the selector (other than `except`) whose shape passes `test`. When
-// the test is an overlap with `region`, instances whose bounds lie clear of the region's are
-// passed over before their shape is placed: most of them, in a soul's sub-steps.
-template <typename Test>
-Instance* FirstWhere(int selector, const Instance* except, const Shape* region, Test test) {
-  for (Instance* inst : Instances(selector)) {
-    if (inst == except) continue;
-    const LocalShape* local = ShapeCache_Get(*inst);
-    if (!local) continue;
-    const double cx = local->CentreX(inst->x), cy = local->CentreY(inst->y);
-    if (region && region->BoundsApart(cx, cy, local->shape.bx, local->shape.by)) continue;
-    if (test(local->CentredAt(cx, cy))) return inst;
+// The first live instance of the selector that `visit` accepts. The candidates' list is read
+// by index: a query creates and destroys nothing, so it stays as it is.
+template <typename Visit>
+Instance* FirstOf(int selector, Visit visit) {
+  if (selector >= kFirstInstanceId) {
+    Instance* one = Instance_Find(selector);
+    return one && visit(one) ? one : nullptr;
+  }
+  const std::vector<Instance*>& list = InstanceStore::Get().ListFor(selector);
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Instance* inst = list[i];
+    if (inst->alive() && visit(inst)) return inst;
   }
   return nullptr;
+}
+
+// The first instance of the selector (other than `except`) whose shape passes `test`. When
+// the test is an overlap with `region`, instances whose loose bounds lie clear of the region's
+// are passed over before their exact shape is even read: most of them, in a soul's sub-steps.
+// The exact test starts from exact bounds itself, so the answers are those of exact shapes.
+template <typename Test>
+Instance* FirstWhere(int selector, const Instance* except, const Shape* region, Test test) {
+  const double slack = kLooseBoundsSlack;
+  return FirstOf(selector, [&](Instance* inst) {
+    if (inst == except) return false;
+    const CachedShape cached = ShapeCache_Find(*inst);
+    if (!cached.bounds) return false;
+    if (region) {
+      const LooseBounds& b = *cached.bounds;
+      const double dx = inst->x + b.ox - region->cx, dy = inst->y + b.oy - region->cy;
+      if ((dx < 0 ? -dx : dx) > region->bx + b.bx + slack ||
+          (dy < 0 ? -dy : dy) > region->by + b.by + slack) {
+        return false;
+      }
+    }
+    const LocalShape& local = *cached.local;
+    return test(local.CentredAt(local.CentreX(inst->x), local.CentreY(inst->y)));
+  });
 }
 
 }  // namespace

@@ -9,10 +9,6 @@
 namespace rt {
 namespace {
 
-// Far above the rounding error of coordinates in a room, far below a pixel. Two boxes whose
-// bounds are this far apart are apart by at least 0.7 of it on one of their own axes.
-constexpr double kBoundsSlack = 1e-6;
-
 double Dot(double ax, double ay, double bx, double by) { return ax * bx + ay * by; }
 
 // Half the width of the shape's shadow on a unit axis.
@@ -41,11 +37,6 @@ bool Shape::Contains(double px, double py) const {
   const double du = Dot(px - cx, py - cy, ux, uy);
   const double dv = Dot(px - cx, py - cy, vx, vy);
   return du >= -hx && du < hx && dv >= -hy && dv < hy;
-}
-
-bool Shape::BoundsApart(double ocx, double ocy, double obx, double oby) const {
-  return std::abs(ocx - cx) > bx + obx + kBoundsSlack ||
-         std::abs(ocy - cy) > by + oby + kBoundsSlack;
 }
 
 bool Shape::Overlaps(const Shape& o) const {

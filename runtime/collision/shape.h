@@ -8,11 +8,13 @@ namespace rt {
 class Instance;
 
 struct Shape {
+  // Half extents of the axis-aligned bounds (FitBounds sets them); first, as a query reads
+  // them before anything else.
+  double bx = 0, by = 0;
   double cx = 0, cy = 0;  // centre
   double ux = 1, uy = 0;  // unit axis of the box's local x
   double vx = 0, vy = 1;  // unit axis of the box's local y
   double hx = 0, hy = 0;  // half extents along u and v
-  double bx = 0, by = 0;  // half extents of the axis-aligned bounds (FitBounds sets them)
 
   // Sets bx and by from the axes and extents; a shape filled by hand calls it last.
   void FitBounds();
@@ -25,7 +27,14 @@ struct Shape {
   bool Overlaps(const Shape& other) const;
   // Whether bounds of half extents (obx, oby) about (ocx, ocy) lie clear of this shape's by
   // more than rounding could account for; the shapes inside then cannot overlap.
-  bool BoundsApart(double ocx, double ocy, double obx, double oby) const;
+  bool BoundsApart(double ocx, double ocy, double obx, double oby) const {
+    // Far above the rounding error of coordinates in a room, far below a pixel. Two boxes
+    // whose bounds are this far apart are apart by at least 0.7 of it on one of their axes.
+    constexpr double kBoundsSlack = 1e-6;
+    const double dx = ocx - cx, dy = ocy - cy;
+    return (dx < 0 ? -dx : dx) > bx + obx + kBoundsSlack ||
+           (dy < 0 ? -dy : dy) > by + oby + kBoundsSlack;
+  }
   bool TouchesSegment(double x1, double y1, double x2, double y2) const;
 };
 

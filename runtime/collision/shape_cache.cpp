@@ -25,11 +25,6 @@ struct Inputs {
 // Bit for bit, so a NaN matches itself and -0 is not taken for 0.
 bool Same(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
-// The mask sprite of an instance, or nullptr.
-const Sprite* MaskOf(const Instance& inst) {
-  return Sprite_Get(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
-}
-
 Inputs InputsOf(const Instance& inst, const Sprite* s) {
   Inputs in;
   in.xscale = inst.image_xscale;
@@ -46,8 +41,8 @@ Inputs InputsOf(const Instance& inst, const Sprite* s) {
   return in;
 }
 
-// Compared field by field against the instance and the sprite themselves: this runs for every
-// query, and building a copy of the inputs first costs more than the comparison.
+// Compared field by field against the instance and the sprite themselves, when a sprite or the
+// instance's mask may have changed.
 bool Matches(const Inputs& in, const Instance& inst, const Sprite* s) {
   if (!Same(in.xscale, inst.image_xscale) || !Same(in.yscale, inst.image_yscale) ||
       !Same(in.angle, inst.image_angle)) {
@@ -87,86 +82,154 @@ bool Build(const Inputs& in, LocalShape* out) {
 
 constexpr int kEmpty = std::numeric_limits<int>::min();
 
-struct Entry {
+// All a query reads of a candidate whose inputs have not changed, in one cache line, so
+// thousands of candidates a query cost little.
+struct Hot {
   int id = kEmpty;
+  int mask = -1;       // the number of the sprite the box came from
+  unsigned stamp = 0;  // Sprite_Stamp() when the box was last compared
   bool has_shape = false;
-  Inputs inputs;
+  double xscale = 0, yscale = 0, angle = 0;
+  LooseBounds bounds;
+};
+static_assert(sizeof(Hot) <= 64);
+
+// The rest, beside it at the same index: read only for candidates near the region.
+struct Cold {
   LocalShape local;
+  Inputs inputs;  // the box and origin, compared only when some sprite has changed
 };
 
+LooseBounds LooseOf(const LocalShape& local) {
+  // float rounds to nearest; one step up keeps the bounds no smaller than the exact ones.
+  auto outward = [](double v) {
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) >= v ? f : std::nextafter(f, std::numeric_limits<float>::max());
+  };
+  return {local.ox_u + local.ox_v, local.oy_u + local.oy_v, outward(local.shape.bx),
+          outward(local.shape.by)};
+}
+
 // Open addressing by instance id. Ids are handed out in sequence, so the live ones mostly
-// land in slots of their own. Entries are never removed one by one: when the table is half
-// full it is rebuilt with the entries of instances that still exist, and grows only when
-// those alone fill a quarter of it, so rebuilding costs a constant amount per query.
+// land in slots of their own, and the entries of a type's instances lie one after another.
+// Entries are never removed one by one: when the table is half full it is rebuilt with the
+// entries of instances that still exist, and grows only when those alone fill a quarter of
+// it, so rebuilding costs a constant amount per query.
 class Table {
  public:
-  // The entry of `id`; `added` tells that it was just made and holds no inputs yet.
-  Entry& Slot(int id, bool* added) {
-    if (slots_.empty()) slots_.resize(kInitialSlots);
-    const size_t mask = slots_.size() - 1;
+  // The slot holding `id`, if it has one at its home slot: where almost every id is.
+  Hot* AtHome(int id) {
+    Hot* home = hot_.empty() ? nullptr : &hot_[static_cast<size_t>(id) & mask_];
+    return home && home->id == id ? home : nullptr;
+  }
+  size_t IndexOf(const Hot* e) const { return static_cast<size_t>(e - hot_.data()); }
+
+  // The slot of `id`; `added` tells that it was just made and holds no inputs yet.
+  size_t Slot(int id, bool* added) {
+    if (hot_.empty()) Resize(kInitialSlots);
+    const size_t mask = mask_;
     for (size_t i = static_cast<size_t>(id) & mask;; i = (i + 1) & mask) {
-      Entry& e = slots_[i];
+      Hot& e = hot_[i];
       if (e.id == id) {
         *added = false;
-        return e;
+        return i;
       }
       if (e.id != kEmpty) continue;
-      if (2 * (used_ + 1) > slots_.size()) {
+      if (2 * (used_ + 1) > hot_.size()) {
         Rebuild();
         return Slot(id, added);
       }
       ++used_;
       e.id = id;
       *added = true;
-      return e;
+      return i;
     }
   }
+  Hot& HotAt(size_t i) { return hot_[i]; }
+  Cold& ColdAt(size_t i) { return cold_[i]; }
   size_t Used() const { return used_; }
 
  private:
   static constexpr size_t kInitialSlots = 256;
 
+  void Resize(size_t size) {
+    hot_.assign(size, Hot{});
+    cold_.resize(size);
+    mask_ = size - 1;
+  }
+
   void Rebuild() {
     size_t live = 0;
-    for (const Entry& e : slots_) live += e.id != kEmpty && Instance_Find(e.id) ? 1 : 0;
-    size_t size = slots_.size();
+    for (const Hot& e : hot_) live += e.id != kEmpty && Instance_Find(e.id) ? 1 : 0;
+    size_t size = hot_.size();
     while (4 * (live + 1) > size) size *= 2;
-    spare_.assign(size, Entry{});
-    std::swap(slots_, spare_);
+    // The previous slots are kept, so rebuilding need not allocate.
+    std::swap(hot_, spare_hot_);
+    std::swap(cold_, spare_cold_);
+    Resize(size);
     used_ = 0;
     const size_t mask = size - 1;
-    for (const Entry& e : spare_) {
+    for (size_t j = 0; j < spare_hot_.size(); ++j) {
+      const Hot& e = spare_hot_[j];
       if (e.id == kEmpty || !Instance_Find(e.id)) continue;
       size_t i = static_cast<size_t>(e.id) & mask;
-      while (slots_[i].id != kEmpty) i = (i + 1) & mask;
-      slots_[i] = e;
+      while (hot_[i].id != kEmpty) i = (i + 1) & mask;
+      hot_[i] = e;
+      cold_[i] = spare_cold_[j];
       ++used_;
     }
   }
 
-  std::vector<Entry> slots_;  // a power of two of them
-  std::vector<Entry> spare_;  // the previous slots, kept so rebuilding need not allocate
+  std::vector<Hot> hot_, spare_hot_;  // a power of two of them
+  std::vector<Cold> cold_, spare_cold_;
+  size_t mask_ = 0;
   size_t used_ = 0;
 };
 
-Table& Cache() {
-  static Table table;
-  return table;
+// Constant-initialised: a plain global, read without the guard a function's static needs.
+Table g_table;
+
+// Whether the entry was made from the instance's present inputs (the sprites may have changed).
+bool Current(const Hot& e, const Instance& inst, int mask, unsigned stamp) {
+  return e.mask == mask && e.stamp == stamp && Same(e.xscale, inst.image_xscale) &&
+         Same(e.yscale, inst.image_yscale) && Same(e.angle, inst.image_angle);
+}
+
+// An entry made or brought up to date; apart, so the common case stays small.
+[[gnu::noinline]] CachedShape Refresh(const Instance& inst, int mask) {
+  bool added = false;
+  const size_t slot = g_table.Slot(inst.id(), &added);
+  Hot& e = g_table.HotAt(slot);
+  const unsigned stamp = Sprite_Stamp();
+  if (added || !Current(e, inst, mask, stamp)) {
+    // Something may have changed: the instance's fields, or a sprite (perhaps another one).
+    Cold& c = g_table.ColdAt(slot);
+    const Sprite* sprite = Sprite_Get(mask);
+    if (added || !Matches(c.inputs, inst, sprite)) {
+      c.inputs = InputsOf(inst, sprite);
+      e.has_shape = Build(c.inputs, &c.local);
+      e.bounds = LooseOf(c.local);
+    }
+    e.mask = mask;
+    e.stamp = stamp;
+    e.xscale = inst.image_xscale;
+    e.yscale = inst.image_yscale;
+    e.angle = inst.image_angle;
+  }
+  if (!e.has_shape) return {};
+  return {&e.bounds, &g_table.ColdAt(slot).local};
 }
 
 }  // namespace
 
-const LocalShape* ShapeCache_Get(const Instance& inst) {
-  const Sprite* sprite = MaskOf(inst);
-  bool added = false;
-  Entry& e = Cache().Slot(inst.id(), &added);
-  if (added || !Matches(e.inputs, inst, sprite)) {
-    e.inputs = InputsOf(inst, sprite);
-    e.has_shape = Build(e.inputs, &e.local);
-  }
-  return e.has_shape ? &e.local : nullptr;
+CachedShape ShapeCache_Find(const Instance& inst) {
+  const int mask = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+  Hot* e = g_table.AtHome(inst.id());
+  if (!e || !Current(*e, inst, mask, Sprite_Stamp())) return Refresh(inst, mask);
+  if (!e->has_shape) return {};
+  return {&e->bounds, &g_table.ColdAt(g_table.IndexOf(e)).local};
 }
 
-size_t ShapeCache_Size() { return Cache().Used(); }
+size_t ShapeCache_Size() { return g_table.Used(); }
 
 }  // namespace rt

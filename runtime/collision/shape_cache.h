@@ -14,10 +14,11 @@
 namespace rt {
 
 struct LocalShape {
-  Shape shape;  // centred on the origin
   // The box's offset from the origin along each of its axes, kept apart and summed left to
-  // right, so that a centre is the same to the bit as one worked out from scratch.
+  // right, so that a centre is the same to the bit as one worked out from scratch. Before the
+  // shape: with its bounds, the offsets are all a query reads of most candidates.
   double ox_u = 0, ox_v = 0, oy_u = 0, oy_v = 0;
+  Shape shape;  // centred on the origin
 
   // The centre with the instance's origin at (x, y).
   double CentreX(double x) const { return x + ox_u + ox_v; }
@@ -30,9 +31,27 @@ struct LocalShape {
   }
 };
 
-// Null when the instance has no mask (no sprite, a zero scale or an empty box). The pointer
-// is good until the next call.
-const LocalShape* ShapeCache_Get(const Instance& inst);
+// What a query reads of most candidates: the centre's offset from the origin and the bounds'
+// half extents, rounded outward by far more than the rounding of the offsets' sum (in rooms
+// smaller than a million pixels), so a candidate these put clear of a region by
+// kLooseBoundsSlack is clear of it by the exact shape as well.
+struct LooseBounds {
+  double ox = 0, oy = 0;
+  float bx = 0, by = 0;
+};
+constexpr double kLooseBoundsSlack = 2e-6;
+
+struct CachedShape {
+  const LooseBounds* bounds = nullptr;  // null when the instance has no mask
+  const LocalShape* local = nullptr;
+};
+
+// The instance's shape, built anew when its inputs changed. Both pointers are good until the
+// next call; no mask (no sprite, a zero scale or an empty box) gives none.
+CachedShape ShapeCache_Find(const Instance& inst);
+inline const LocalShape* ShapeCache_Get(const Instance& inst) {
+  return ShapeCache_Find(inst).local;
+}
 // Instances with an entry, live or not yet dropped.
 size_t ShapeCache_Size();
 

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -17,15 +21,21 @@ constexpr std::array<double, 5> kTapWeight = {0.2270270270, 0.1945945946, 0.1216
 // precision than that.
 constexpr int kOne = 1 << 8;
 
+// The weights that are not 0 (far apart taps leave most pixels between them out), with their
+// distance from the centre.
 struct Kernel {
+  double amount = -1;  // what it was made for
   int radius = 0;
-  std::vector<uint16_t> weight;  // 2 * radius + 1 entries, summing to kOne
+  std::vector<int> offset;
+  std::vector<uint16_t> weight;  // summing to kOne
 };
 
 // The taps sit `amount` pixels apart; a tap between two pixels is shared between them, as
-// linear filtering of a texture would.
-const Kernel& MakeKernel(double amount) {
+// linear filtering of a texture would. Made again only when the amount changes.
+const Kernel& KernelFor(double amount) {
   static Kernel k;
+  if (k.amount == amount) return k;
+  k.amount = amount;
   k.radius = static_cast<int>(std::ceil(4 * amount));
   static std::vector<double> w;
   w.assign(static_cast<size_t>(2 * k.radius + 1), 0.0);
@@ -37,86 +47,150 @@ const Kernel& MakeKernel(double amount) {
     w[static_cast<size_t>(lo)] += tw * (1 - frac);
     if (frac > 0) w[static_cast<size_t>(lo + 1)] += tw * frac;
   }
-  k.weight.resize(w.size());
+  static std::vector<uint16_t> fixed;
+  fixed.resize(w.size());
   int sum = 0;
   for (size_t i = 0; i < w.size(); ++i) {
-    k.weight[i] = static_cast<uint16_t>(std::lround(w[i] * kOne));
-    sum += k.weight[i];
+    fixed[i] = static_cast<uint16_t>(std::lround(w[i] * kOne));
+    sum += fixed[i];
   }
   // Rounding goes to the centre, the largest weight, so the sum is exactly kOne.
-  k.weight[static_cast<size_t>(k.radius)] =
-      static_cast<uint16_t>(k.weight[static_cast<size_t>(k.radius)] + kOne - sum);
+  const auto centre = static_cast<size_t>(k.radius);
+  fixed[centre] = static_cast<uint16_t>(fixed[centre] + kOne - sum);
+  k.offset.clear();
+  k.weight.clear();
+  for (size_t i = 0; i < fixed.size(); ++i) {
+    if (fixed[i] == 0) continue;
+    k.offset.push_back(static_cast<int>(i) - k.radius);
+    k.weight.push_back(fixed[i]);
+  }
   return k;
 }
 
 // Sums weighted rows of bytes: channels never mix, so a pixel's four bytes can be treated as
-// four independent samples and the loop runs over plain bytes, which compilers vectorise.
-// `rows[i]` is the source row for kernel tap i, already offset for the horizontal pass.
-#if defined(__GNUC__) && !defined(__clang__)
-// GCC's -O2 cost model leaves this loop scalar; it is the whole cost of a blur.
-__attribute__((optimize("O3")))
-#endif
-void WeightedSum(const uint8_t* const* rows, const Kernel& k, int n, uint8_t* out) {
-  static std::vector<uint16_t> acc;
-  acc.assign(static_cast<size_t>(n), kOne / 2);  // rounding
-  for (size_t i = 0; i < k.weight.size(); ++i) {
-    const uint16_t wt = k.weight[i];
-    if (wt == 0) continue;
-    // Bytes may alias anything; promising they do not here lets the loop be vectorised.
-    const uint8_t* __restrict row = rows[i];
-    uint16_t* __restrict a = acc.data();
-    for (int j = 0; j < n; ++j) a[j] = static_cast<uint16_t>(a[j] + wt * row[j]);
-  }
-  for (int j = 0; j < n; ++j) out[j] = static_cast<uint8_t>(acc[static_cast<size_t>(j)] >> 8);
-}
-
-void Horizontal(const uint32_t* src, uint32_t* dst, int w, int h, const Kernel& k) {
-  const int r = k.radius;
-  // Kept between calls: a blur runs every frame and should not allocate.
-  static std::vector<uint32_t> padded;
-  static std::vector<const uint8_t*> rows;
-  padded.resize(static_cast<size_t>(w + 2 * r));
-  rows.resize(k.weight.size());
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = src + static_cast<size_t>(y) * w;
-    for (int x = -r; x < w + r; ++x)
-      padded[static_cast<size_t>(x + r)] = row[std::clamp(x, 0, w - 1)];
-    const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
-    for (size_t i = 0; i < rows.size(); ++i) rows[i] = bytes + i * 4;
-    WeightedSum(rows.data(), k, w * 4,
-                reinterpret_cast<uint8_t*>(dst + static_cast<size_t>(y) * w));
+// four independent samples and the sums run over plain bytes, 32 at a time: each group's sums
+// stay in vector registers while every tap adds to them, then narrow to bytes. `rows[i]` is
+// the source row for the i-th weight, already offset for the horizontal pass. Sums of whole
+// numbers, so every version gives the same bytes.
+void WeightedSumScalar(const uint8_t* const* rows, const Kernel& k, int j, int n, uint8_t* out) {
+  for (; j < n; ++j) {
+    unsigned sum = kOne / 2;  // rounding
+    for (size_t i = 0; i < k.weight.size(); ++i) sum += k.weight[i] * rows[i][j];
+    out[j] = static_cast<uint8_t>(sum >> 8);
   }
 }
 
-void Vertical(const uint32_t* src, uint32_t* dst, int w, int h, const Kernel& k) {
-  const int r = k.radius;
-  static std::vector<const uint8_t*> rows;
-  rows.resize(k.weight.size());
-  for (int y = 0; y < h; ++y) {
-    for (int i = -r; i <= r; ++i) {
-      rows[static_cast<size_t>(i + r)] = reinterpret_cast<const uint8_t*>(
-          src + static_cast<size_t>(std::clamp(y + i, 0, h - 1)) * w);
+#if defined(__GNUC__) || defined(__clang__)
+// The compiler's portable vectors: two 16-byte groups at a time on any SIMD unit.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Sums16 = uint16_t __attribute__((vector_size(32)));
+
+void WeightedSumVector(const uint8_t* const* rows, const Kernel& k, int n, uint8_t* out) {
+  int j = 0;
+  for (; j + 32 <= n; j += 32) {
+    Sums16 a0 = Sums16{} + static_cast<uint16_t>(kOne / 2), a1 = a0;
+    for (size_t i = 0; i < k.weight.size(); ++i) {
+      Bytes16 b0, b1;
+      std::memcpy(&b0, rows[i] + j, sizeof b0);
+      std::memcpy(&b1, rows[i] + j + 16, sizeof b1);
+      a0 += __builtin_convertvector(b0, Sums16) * k.weight[i];
+      a1 += __builtin_convertvector(b1, Sums16) * k.weight[i];
     }
-    WeightedSum(rows.data(), k, w * 4,
-                reinterpret_cast<uint8_t*>(dst + static_cast<size_t>(y) * w));
+    const Bytes16 r0 = __builtin_convertvector(a0 >> 8, Bytes16);
+    const Bytes16 r1 = __builtin_convertvector(a1 >> 8, Bytes16);
+    std::memcpy(out + j, &r0, sizeof r0);
+    std::memcpy(out + j + 16, &r1, sizeof r1);
   }
+  WeightedSumScalar(rows, k, j, n, out);
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define HM_BLUR_AVX2 1
+__attribute__((target("avx2"))) void WeightedSumAvx2(const uint8_t* const* rows, const Kernel& k,
+                                                     int n, uint8_t* out) {
+  int j = 0;
+  for (; j + 32 <= n; j += 32) {
+    __m256i a0 = _mm256_set1_epi16(kOne / 2), a1 = a0;
+    for (size_t i = 0; i < k.weight.size(); ++i) {
+      const __m256i w = _mm256_set1_epi16(static_cast<short>(k.weight[i]));
+      const auto* p = reinterpret_cast<const __m128i*>(rows[i] + j);
+      a0 = _mm256_add_epi16(a0, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(p)), w));
+      a1 =
+          _mm256_add_epi16(a1, _mm256_mullo_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(p + 1)), w));
+    }
+    // Packing works within each 128-bit half; the permutation puts the bytes back in order.
+    const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(a0, 8), _mm256_srli_epi16(a1, 8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j),
+                        _mm256_permute4x64_epi64(packed, 0xD8));
+  }
+  WeightedSumScalar(rows, k, j, n, out);
+}
+#endif
+
+void WeightedSum(const uint8_t* const* rows, const Kernel& k, int n, uint8_t* out) {
+#if defined(HM_BLUR_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return WeightedSumAvx2(rows, k, n, out);
+#endif
+#if defined(__GNUC__) || defined(__clang__)
+  WeightedSumVector(rows, k, n, out);
+#else
+  WeightedSumScalar(rows, k, 0, n, out);
+#endif
+}
+
+// Kept between calls: a blur runs every frame and should not allocate.
+std::vector<const uint8_t*>& Rows() {
+  static std::vector<const uint8_t*> rows;
+  return rows;
+}
+
+void HorizontalRow(const uint32_t* src, int w, const Kernel& k, uint32_t* out) {
+  const int r = k.radius;
+  static std::vector<uint32_t> padded;
+  padded.resize(static_cast<size_t>(w + 2 * r));
+  std::fill(padded.begin(), padded.begin() + r, src[0]);
+  std::memcpy(padded.data() + r, src, static_cast<size_t>(w) * 4);
+  std::fill(padded.begin() + r + w, padded.end(), src[w - 1]);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(padded.data());
+  std::vector<const uint8_t*>& rows = Rows();
+  rows.resize(k.offset.size());
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = bytes + (k.offset[i] + r) * 4;
+  WeightedSum(rows.data(), k, w * 4, reinterpret_cast<uint8_t*>(out));
+}
+
+void VerticalRow(const uint32_t* src, int w, int h, int y, const Kernel& k, uint32_t* out) {
+  std::vector<const uint8_t*>& rows = Rows();
+  rows.resize(k.offset.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = reinterpret_cast<const uint8_t*>(
+        src + static_cast<size_t>(std::clamp(y + k.offset[i], 0, h - 1)) * w);
+  }
+  WeightedSum(rows.data(), k, w * 4, reinterpret_cast<uint8_t*>(out));
 }
 
 }  // namespace
 
-void Blur_Pass(const uint32_t* src, uint32_t* dst, int w, int h, bool vertical, double amount) {
-  if (w <= 0 || h <= 0) return;
+void Blur_PassRow(const uint32_t* src, int w, int h, bool vertical, double amount, int y,
+                  uint32_t* out) {
+  if (w <= 0 || h <= 0 || y < 0 || y >= h) return;
   if (!(amount > 1e-6) || !std::isfinite(amount)) {
-    std::memcpy(dst, src, static_cast<size_t>(w) * h * 4);
+    std::memcpy(out, src + static_cast<size_t>(y) * w, static_cast<size_t>(w) * 4);
     return;
   }
   // Beyond this the taps miss most pixels anyway; it bounds the work per pixel.
-  amount = std::min(amount, 64.0);
-  const Kernel& k = MakeKernel(amount);
+  const Kernel& k = KernelFor(std::min(amount, 64.0));
   if (vertical) {
-    Vertical(src, dst, w, h, k);
+    VerticalRow(src, w, h, y, k, out);
   } else {
-    Horizontal(src, dst, w, h, k);
+    HorizontalRow(src + static_cast<size_t>(y) * w, w, k, out);
+  }
+}
+
+void Blur_Pass(const uint32_t* src, uint32_t* dst, int w, int h, bool vertical, double amount) {
+  for (int y = 0; y < h; ++y) {
+    Blur_PassRow(src, w, h, vertical, amount, y, dst + static_cast<size_t>(y) * w);
   }
 }
 

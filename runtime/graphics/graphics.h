@@ -1,6 +1,10 @@
 #pragma once
-// The graphics service: the window (or, headless, an in-memory image drawn by the same SDL
-// software renderer), the 640x480 game frame, and the order of drawing within a frame.
+// The graphics service: the window (or, headless, images in memory drawn on the CPU), the
+// 640x480 game frame, and the order of drawing within a frame. The null backend draws nothing
+// at all, for runs that only need the game's logic: every call keeps its bookkeeping (targets,
+// surfaces and their sizes, sprites, fonts and text measures, the view), so a run takes the
+// same path as a drawn one, but no pixel is touched, pixels read back are transparent and
+// screenshots are refused.
 //
 // A drawn frame goes through these phases, each setting the drawing target and transform:
 //   Graphics_BeginPreDraw()    window image, window pixels, cleared black
@@ -23,8 +27,12 @@ namespace rt {
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 
+enum class GraphicsBackend { Auto, Null };
+
 struct GraphicsConfig {
   std::string title = "Hollowmere";
+  // Auto: the window, or headless drawing in memory (below); Null: nothing is drawn.
+  GraphicsBackend backend = GraphicsBackend::Auto;
   // Draw into memory instead of a window. Also chosen when the video driver is "dummy" or
   // "offscreen", or when no window or renderer can be created.
   bool headless = false;
@@ -38,12 +46,16 @@ struct GraphicsConfig {
   bool smooth_frame = false;
 };
 
-// Opens the window and renderer (or the headless image). Calling it again reopens with the new
-// configuration. Returns false only when not even the headless renderer can be made.
+// Opens the window and renderer (or headless drawing, or the null backend). Calling it again
+// reopens with the new configuration. Returns true: headless drawing needs nothing that can be
+// missing.
 bool Graphics_Init(const GraphicsConfig& config = {});
 void Graphics_Quit();
 bool Graphics_IsInitialized();
+// True for headless drawing and for the null backend.
 bool Graphics_IsHeadless();
+// True while pixels are drawn (a window or headless drawing, not the null backend).
+bool Graphics_IsDrawing();
 
 void Graphics_BeginPreDraw();
 void Graphics_BeginFrameDraw();

@@ -26,6 +26,7 @@ Registry<Sprite>& Sprites() {
 
 int Sprite_Add(std::string_view name, Sprite sprite) {
   sprite.name = std::string(name);
+  ++sprite_stamp::value;
   return Sprites().Add(name, std::make_unique<Sprite>(std::move(sprite)));
 }
 
@@ -53,6 +54,7 @@ Sprite Sprite_MakeBox(std::string_view name, int w, int h, int frames) {
 void Sprite_Delete(int id) {
   // The stand-by sprite is what failed loads fall back to; it cannot go.
   if (id == Sprite_GetDefault()) return;
+  ++sprite_stamp::value;
   Sprites().Remove(id);
 }
 

@@ -44,6 +44,14 @@ Sprite Sprite_MakeBox(std::string_view name, int w, int h, int frames = 1);
 // Frees the sprite; its number stays reserved and no longer exists.
 void Sprite_Delete(int id);
 
+// Changes whenever a sprite is added, replaced or deleted, so a cache of what sprites hold
+// (collision shapes) can check this one number instead of the sprite itself, thousands of
+// times a frame; hence inline.
+namespace sprite_stamp {
+inline unsigned value = 0;
+}
+inline unsigned Sprite_Stamp() { return sprite_stamp::value; }
+
 // The stand-by sprite "spr_default", a visible placeholder that always exists.
 constexpr const char* kSpriteDefaultName = "spr_default";
 int Sprite_GetDefault();
@@ -62,6 +70,11 @@ struct SpriteLoadOptions {
   bool remove_back = false;
   // Linear filtering when scaled or rotated; nearest by default, so pixel art stays crisp.
   bool smooth = false;
+  // Decode a PNG file only when a pixel is first needed (drawing, exact collision), reading
+  // just its size now; for sprites whose box is given, which need no pixel to load. A file
+  // whose header reads but whose pixels do not gives its debug line then, and the stand-by
+  // picture's pattern at the sprite's size.
+  bool deferred = false;
 };
 
 // Loads an image whose frames lie side by side. Works before Graphics_Init (pixels are kept

@@ -67,21 +67,29 @@ class Instance {
   // Adds a vector of `amount` toward `degrees` to the current motion.
   void AddMotion(double degrees, double amount);
 
-  // Built-in fields, named as game code addresses them by name.
+  // Built-in fields, named as game code addresses them by name. The first ones, with the id
+  // and whether the instance lives, are what a collision query reads of each of thousands of
+  // candidates: kept together, they take one or two cache lines rather than four.
   double x = 0, y = 0;
+  int sprite_index = -1;
+  int mask_index = -1;  // -1: the sprite's own box
+  double image_xscale = 1, image_yscale = 1;
+  double image_angle = 0;
+
+ private:
+  int id_ = 0;
+  bool alive_ = true;
+
+ public:
   double xprevious = 0, yprevious = 0;
   double xstart = 0, ystart = 0;
   double depth = 0;
   bool visible = true;
   bool persistent = false;
-  int sprite_index = -1;
   double image_index = 0;
   double image_speed = 1;
-  double image_xscale = 1, image_yscale = 1;
-  double image_angle = 0;
   int image_blend = 0xFFFFFF;
   double image_alpha = 1;
-  int mask_index = -1;  // -1: the sprite's own box
   double gravity = 0;
   double gravity_direction = 270;
   double friction = 0;
@@ -95,10 +103,8 @@ class Instance {
   friend Instance* Instance_CreateDepth(double, double, double, int);
   friend void Instance_Destroy(Instance*, bool);
   void SetDirectionFromVector();
-  int id_ = 0;
   int type_ = 0;
   const ObjectType* type_info_ = nullptr;
-  bool alive_ = true;
   bool destroying_ = false;
   uint64_t serial_ = 0;
   double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;

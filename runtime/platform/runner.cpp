@@ -69,6 +69,7 @@ int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
 bool Runner_RunHeadless(int first_room, const HeadlessRun& run) {
   GraphicsConfig graphics;
   graphics.headless = true;
+  if (!run.draw) graphics.backend = GraphicsBackend::Null;
   StartServices(graphics, AudioBackend::Null);
   Random_SetSeed(run.seed.value_or(kDefaultSeed));
   if (!Game_Launch(first_room)) {

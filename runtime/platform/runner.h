@@ -27,6 +27,9 @@ struct HeadlessRun {
   std::vector<std::pair<int64_t, std::string>> screenshots;
   // Called after every frame with the number of frames run so far.
   std::function<void(int64_t)> after_frame;
+  // False runs on the null graphics backend: every handler runs as in a drawn run, but no
+  // pixel is drawn and screenshots are refused.
+  bool draw = true;
 };
 
 // Opens the headless services, launches the game and runs it. Leaves the game running (not

@@ -32,6 +32,8 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_EQ(o->room, "room_menu");
   EXPECT_TRUE(o->god);
   EXPECT_EQ(o->data_folder, "/opt/data");
+  EXPECT_FALSE(o->no_draw);
+  EXPECT_TRUE(Parse({"--frames", "1", "--no-draw"}, &error)->no_draw);
   EXPECT_FALSE(Parse({"--frames", "1"}, &error)->touch);
   EXPECT_EQ(Parse({"--frames", "1"}, &error)->room, "");
   EXPECT_FALSE(Parse({"--frames", "1"}, &error)->god);
@@ -52,6 +54,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
       {"--frames", "5", "--bogus"},
       {"--frames", "5", "--data"},
       {"--frames", "5", "--room"},
+      {"--frames", "5", "--no-draw", "--screenshot", "3:a.png"},  // nothing would be drawn
   };
   for (const auto& args : bad) {
     std::string error;

@@ -183,7 +183,9 @@ void DrawInterfaceArt(AssetSet& assets) {
   assets.Add(MakeSprite("spr_border_simple", {Border(false)}, 0, 0,
                         "screen border, 960 x 540 with the window at (160, 30)"));
   assets.Add(MakeSprite("spr_border_simple_1", {Border(true)}, 0, 0, "screen border (vanilla)"));
-  assets.Add(MakeSprite("spr_black", {Image(640, 480, kBlack)}, 0, 0, "black cover, full screen"));
+  // One pixel: a flat picture costs nothing to decode or keep when drawn stretched.
+  assets.Add(MakeSprite("spr_black", {Image(1, 1, kBlack)}, 0, 0,
+                        "black cover, one pixel drawn stretched over the screen"));
   assets.Add(Centered("spr_gameover_header", GameOverTitle(font),
                       "game-over title; frame 0 English, 1 Russian"));
 

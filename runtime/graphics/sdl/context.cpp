@@ -10,27 +10,26 @@ Context& Ctx() {
   return *context;
 }
 
-void SetTarget(SDL_Texture* texture, const Transform& transform) {
+void SetTarget(Canvas* canvas, const Transform& transform) {
   Context& c = Ctx();
-  c.target = texture ? texture : c.window_image;
+  c.target = canvas ? canvas : c.window_image;
   c.transform = transform;
 }
 
-void BindTarget() { BindTexture(Ctx().target); }
-
-void BindTexture(SDL_Texture* texture) {
-  Context& c = Ctx();
-  if (!c.renderer || c.bound == texture) return;
-  SDL_SetRenderTarget(c.renderer, texture);
-  c.bound = texture;
-  ++c.target_changes;
+Canvas* BindTarget() {
+  BindCanvas(Ctx().target);
+  return Ctx().target;
 }
 
-void DestroyTexture(SDL_Texture* texture) {
+void BindCanvas(Canvas* canvas) {
   Context& c = Ctx();
-  if (!texture || !c.renderer) return;
-  if (c.bound == texture) BindTexture(nullptr);
-  SDL_DestroyTexture(texture);
+  if (!Ready() || c.bound == canvas) return;
+  // A software canvas has a renderer of its own, so only the accelerated renderer moves.
+  if (c.backend == Backend::kAccelerated) {
+    SDL_SetRenderTarget(c.renderer, canvas ? canvas->texture : nullptr);
+  }
+  c.bound = canvas;
+  ++c.target_changes;
 }
 
 void WindowPixelSize(int* w, int* h) {
@@ -44,21 +43,6 @@ void WindowPixelSize(int* w, int* h) {
     *w = kFrameWidth;
     *h = kFrameHeight;
   }
-}
-
-SDL_Texture* CreateTargetTexture(int w, int h) {
-  Context& c = Ctx();
-  if (!c.renderer) return nullptr;
-  SDL_Texture* t =
-      SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  // A new target holds undefined pixels; surfaces start transparent.
-  BindTexture(t);
-  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 0);
-  SDL_RenderClear(c.renderer);
-  return t;
 }
 
 }  // namespace rt::sdl

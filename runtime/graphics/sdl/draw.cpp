@@ -16,13 +16,14 @@ namespace {
 
 using sdl::Ctx;
 
-// The sprite's texture and frame rectangle; null when there is nothing to draw.
-SDL_Texture* SpriteFrame(int sprite, double frame, const Sprite** out, SDL_Rect* rect) {
-  if (!sdl::Ready()) return nullptr;
+// What to draw the sprite's frame from and its rectangle there; empty when there is nothing
+// to draw.
+sdl::Picture SpriteFrame(int sprite, double frame, const Sprite** out, SDL_Rect* rect) {
+  if (!sdl::Ready()) return {};
   const Sprite* s = Sprite_Get(sprite);
-  if (!s || !s->pixels) return nullptr;
+  if (!s || !s->pixels) return {};
   *out = s;
-  return s->pixels->Texture(sdl::WrapFrame(frame, s->pixels->frames), rect);
+  return s->pixels->Image(sdl::WrapFrame(frame, s->pixels->frames), rect);
 }
 
 sdl::TexRect Part(const SDL_Rect& r, double left, double top, double w, double h) {
@@ -36,7 +37,7 @@ bool operator==(const SDL_Color& a, const SDL_Color& b) {
 void FillRect(double x, double y, double w, double h, const SDL_Color col[4]) {
   const sdl::Quad q = sdl::Quad::Rect(x, y, w, h, {});
   if (col[0] == col[1] && col[1] == col[2] && col[2] == col[3]) {
-    sdl::DrawQuad(nullptr, q, {}, col);
+    sdl::DrawQuad({}, q, {}, col);
   } else {
     sdl::FillQuadGradient(q, col);
   }
@@ -55,31 +56,36 @@ void Draw_Sprite(int sprite, double frame, double x, double y) {
 
 void Draw_SpriteExt(int sprite, double frame, double x, double y, double xscale, double yscale,
                     double angle, int color, double alpha) {
+  const SDL_Color tint = sdl::MakeColor(color, alpha);
+  if (tint.a == 0) return;  // laid over anything, it changes nothing
   const Sprite* s = nullptr;
   SDL_Rect r;
-  SDL_Texture* tex = SpriteFrame(sprite, frame, &s, &r);
+  const sdl::Picture tex = SpriteFrame(sprite, frame, &s, &r);
   if (!tex) return;
   sdl::DrawImage(tex, Part(r, 0, 0, r.w, r.h),
                  sdl::Quad::Rect(-s->xorigin, -s->yorigin, r.w, r.h,
                                  Transform::Place(x, y, xscale, yscale, angle)),
-                 sdl::MakeColor(color, alpha));
+                 tint);
 }
 
 void Draw_SpriteStretched(int sprite, double frame, double x, double y, double w, double h,
                           int color, double alpha) {
+  const SDL_Color tint = sdl::MakeColor(color, alpha);
+  if (tint.a == 0) return;  // laid over anything, it changes nothing
   const Sprite* s = nullptr;
   SDL_Rect r;
-  SDL_Texture* tex = SpriteFrame(sprite, frame, &s, &r);
+  const sdl::Picture tex = SpriteFrame(sprite, frame, &s, &r);
   if (!tex) return;
-  sdl::DrawImage(tex, Part(r, 0, 0, r.w, r.h), sdl::Quad::Rect(x, y, w, h, {}),
-                 sdl::MakeColor(color, alpha));
+  sdl::DrawImage(tex, Part(r, 0, 0, r.w, r.h), sdl::Quad::Rect(x, y, w, h, {}), tint);
 }
 
 void Draw_SpritePart(int sprite, double frame, double left, double top, double w, double h,
                      double x, double y, double xscale, double yscale, int color, double alpha) {
+  const SDL_Color tint = sdl::MakeColor(color, alpha);
+  if (tint.a == 0) return;  // laid over anything, it changes nothing
   const Sprite* s = nullptr;
   SDL_Rect r;
-  SDL_Texture* tex = SpriteFrame(sprite, frame, &s, &r);
+  const sdl::Picture tex = SpriteFrame(sprite, frame, &s, &r);
   if (!tex) return;
   // Only the part inside the frame, so a part never shows a neighbouring frame.
   const double l = std::max(left, 0.0), t = std::max(top, 0.0);
@@ -89,7 +95,7 @@ void Draw_SpritePart(int sprite, double frame, double left, double top, double w
   sdl::DrawImage(
       tex, Part(r, l, t, rr - l, b - t),
       sdl::Quad::Rect(l - left, t - top, rr - l, b - t, Transform::Place(x, y, xscale, yscale, 0)),
-      sdl::MakeColor(color, alpha));
+      tint);
 }
 
 void Draw_Rectangle(double x1, double y1, double x2, double y2, bool outline) {
@@ -148,7 +154,7 @@ void Draw_Line(double x1, double y1, double x2, double y2, double width) {
       q.y[i] = ys[i];
     }
   }
-  sdl::DrawQuad(nullptr, q, {}, col);
+  sdl::DrawQuad({}, q, {}, col);
 }
 
 void Draw_Circle(double x, double y, double radius, bool outline) {

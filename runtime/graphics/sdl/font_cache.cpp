@@ -26,7 +26,7 @@ bool UsedColumns(const SpritePixels& px, int frame, int* left, int* right) {
 }
 
 std::shared_ptr<SpritePixels> BoxPixels(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   // A one-pixel outline inset by one, so neighbouring boxes stay apart.
@@ -151,7 +151,7 @@ Glyph FontCache::RenderTtf(uint32_t code) {
   SDL_Surface* image = smooth_ ? TTF_RenderGlyph32_Blended(ttf_, code, white)
                                : TTF_RenderGlyph32_Solid(ttf_, code, white);
   if (!image) return g;  // e.g. a space: nothing to draw
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(image);
   if (!rgba) return g;
   g.visible = Pack(rgba, &g);
@@ -171,7 +171,7 @@ bool FontCache::Pack(SDL_Surface* image, Glyph* g) {
   if (!last || last->y + h + 1 > last->pixels->h) {
     GlyphPage page;
     page.pixels = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(kPageSize, w + 1), std::max(kPageSize, h + 1), 32, SDL_PIXELFORMAT_RGBA32);
+        0, std::max(kPageSize, w + 1), std::max(kPageSize, h + 1), 32, SDL_PIXELFORMAT_ABGR8888);
     if (!page.pixels) return false;
     SDL_FillRect(page.pixels, nullptr, 0);
     pages_.push_back(page);
@@ -188,21 +188,23 @@ bool FontCache::Pack(SDL_Surface* image, Glyph* g) {
   return true;
 }
 
-SDL_Texture* FontCache::Texture(const Glyph& g, SDL_Rect* src) {
-  if (!Ready() || !g.visible) return nullptr;
+Picture FontCache::Image(const Glyph& g, SDL_Rect* src) {
+  if (!Ready() || !g.visible) return {};
   if (kind_ != Kind::kTtf) {
-    if (!sprite_) return nullptr;
+    if (!sprite_) return {};
     SDL_Rect frame;
-    SDL_Texture* t = sprite_->Texture(g.frame, &frame);
+    const Picture picture = sprite_->Image(g.frame, &frame);
     *src = {frame.x + g.src.x, frame.y + g.src.y, g.src.w, g.src.h};
-    return t;
+    return picture;
   }
-  if (g.page < 0 || g.page >= static_cast<int>(pages_.size())) return nullptr;
+  if (g.page < 0 || g.page >= static_cast<int>(pages_.size())) return {};
   GlyphPage& p = pages_[static_cast<size_t>(g.page)];
+  *src = g.src;
+  if (Software()) return {nullptr, p.pixels};
   if (!p.texture || p.generation != g_render_generation) {
-    p.texture = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  p.pixels->w, p.pixels->h);
-    if (!p.texture) return nullptr;
+    p.texture = SDL_CreateTexture(Ctx().renderer, SDL_PIXELFORMAT_ABGR8888,
+                                  SDL_TEXTUREACCESS_STATIC, p.pixels->w, p.pixels->h);
+    if (!p.texture) return {};
     p.generation = g_render_generation;
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -212,8 +214,7 @@ SDL_Texture* FontCache::Texture(const Glyph& g, SDL_Rect* src) {
     SDL_UpdateTexture(p.texture, nullptr, p.pixels->pixels, p.pixels->pitch);
     p.dirty = false;
   }
-  *src = g.src;
-  return p.texture;
+  return {p.texture, nullptr};
 }
 
 }  // namespace rt::sdl

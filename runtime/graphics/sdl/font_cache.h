@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/graphics/sdl/canvas.h"
 #include "runtime/graphics/sdl/sprite_pixels.h"
 
 namespace rt::sdl {
@@ -26,7 +27,7 @@ struct Glyph {
 };
 
 struct GlyphPage {
-  SDL_Surface* pixels = nullptr;  // RGBA32, white glyphs on transparent
+  SDL_Surface* pixels = nullptr;  // ABGR8888, white glyphs on transparent
   SDL_Texture* texture = nullptr;
   unsigned generation = 0;
   bool dirty = true;
@@ -49,8 +50,9 @@ class FontCache {
   ~FontCache();
 
   const Glyph& Get(uint32_t code);
-  // The texture holding the glyph's image (uploaded as needed); null when none.
-  SDL_Texture* Texture(const Glyph& g, SDL_Rect* src);
+  // What holds the glyph's image (the page's texture, uploaded as needed, or on the software
+  // renderer the page itself) and where it is; empty when there is nothing to draw.
+  Picture Image(const Glyph& g, SDL_Rect* src);
   int line_height() const { return line_height_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "runtime/base/debug.h"
 #include "runtime/graphics/sdl/context.h"
@@ -18,21 +19,19 @@ using sdl::Ctx;
 
 // Fills the current target.
 void Clear(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-  sdl::BindTarget();
-  SDL_SetRenderDrawColor(Ctx().renderer, r, g, b, a);
-  SDL_RenderClear(Ctx().renderer);
+  sdl::Canvas_Clear(sdl::BindTarget(), {r, g, b, a});
 }
 
 void EnsureWindowImage() {
   sdl::Context& c = Ctx();
   int w, h;
   sdl::WindowPixelSize(&w, &h);
-  if (c.window_image && w == c.window_image_w && h == c.window_image_h) return;
-  sdl::DestroyTexture(c.window_image);
-  c.window_image = sdl::CreateTargetTexture(w, h);
-  c.window_image_w = c.window_image ? w : 0;
-  c.window_image_h = c.window_image ? h : 0;
-  if (c.window_image) SDL_SetTextureBlendMode(c.window_image, SDL_BLENDMODE_NONE);
+  if (c.window_image && w == c.window_image->w && h == c.window_image->h) return;
+  sdl::Canvas_Destroy(c.window_image);
+  c.window_image = sdl::Canvas_Create(w, h);
+  if (c.window_image && c.window_image->texture) {
+    SDL_SetTextureBlendMode(c.window_image->texture, SDL_BLENDMODE_NONE);
+  }
 }
 
 Transform ViewTransform() {
@@ -54,31 +53,57 @@ Transform GuiTransform() {
   return {r.scale, 0, 0, r.scale, r.x, r.y};
 }
 
-// Reads the current window image into `out` (RGBA32, resized as needed).
-bool ReadWindowImage(SDL_Surface** out) {
+// The image last shown: with an accelerated renderer, the window image (read back); else the
+// one kept at the last Graphics_EndDraw.
+Rgba ShownPixel(int x, int y) {
   sdl::Context& c = Ctx();
-  if (!c.window_image) return false;
-  if (!*out || (*out)->w != c.window_image_w || (*out)->h != c.window_image_h) {
-    if (*out) SDL_FreeSurface(*out);
-    *out = SDL_CreateRGBSurfaceWithFormat(0, c.window_image_w, c.window_image_h, 32,
-                                          SDL_PIXELFORMAT_RGBA32);
-    if (!*out) return false;
-  }
-  sdl::BindTexture(c.window_image);
-  return SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, (*out)->pixels,
-                              (*out)->pitch) == 0;
+  return sdl::Canvas_ReadPixel(c.backend == sdl::Backend::kAccelerated ? c.window_image : c.shown,
+                               x, y);
 }
 
-Rgba PixelOf(const SDL_Surface* s, int x, int y) {
-  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
-  const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-  return {p[0], p[1], p[2], p[3]};
+// The image last shown as an RGBA surface for writing out; null when there is none.
+SDL_Surface* ShownImage() {
+  sdl::Context& c = Ctx();
+  sdl::Canvas* image = c.backend == sdl::Backend::kAccelerated ? c.window_image : c.shown;
+  if (!image || !sdl::Ready()) return nullptr;
+  if (image->pixels) {
+    sdl::Canvas_Pixels(image);
+    return SDL_ConvertSurfaceFormat(image->pixels, SDL_PIXELFORMAT_RGBA32, 0);
+  }
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, image->w, image->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && !sdl::Canvas_ReadAll(image, static_cast<Uint32*>(out->pixels))) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
+// A software window shows its image through a streaming texture of the window's renderer.
+void PresentSoftware() {
+  sdl::Context& c = Ctx();
+  sdl::Canvas* image = c.shown;
+  if (!image) return;
+  int tw = 0, th = 0;
+  if (c.present_texture) SDL_QueryTexture(c.present_texture, nullptr, nullptr, &tw, &th);
+  if (!c.present_texture || tw != image->w || th != image->h) {
+    if (c.present_texture) SDL_DestroyTexture(c.present_texture);
+    c.present_texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, image->w, image->h);
+    if (!c.present_texture) return;
+  }
+  const Pixels p = sdl::Canvas_Pixels(image);
+  SDL_UpdateTexture(c.present_texture, nullptr, p.data, p.pitch * 4);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  SDL_RenderCopy(c.renderer, c.present_texture, nullptr, nullptr);
+  SDL_RenderPresent(c.renderer);
 }
 
 }  // namespace
 
 void Graphics_BeginPreDraw() {
-  if (!sdl::Ready()) return;
+  if (!sdl::Live()) return;
   EnsureWindowImage();
   sdl::ClearTargetStack();
   sdl::SetTarget(nullptr, {});
@@ -86,14 +111,14 @@ void Graphics_BeginPreDraw() {
 }
 
 void Graphics_BeginFrameDraw() {
-  if (!sdl::Ready()) return;
+  if (!sdl::Live()) return;
   sdl::ClearTargetStack();
-  sdl::SetTarget(sdl::GameFrameTexture(), ViewTransform());
+  sdl::SetTarget(sdl::GameFrameCanvas(), ViewTransform());
   Clear(0, 0, 0, 255);
 }
 
 void Graphics_BeginPostDraw() {
-  if (!sdl::Ready()) return;
+  if (!sdl::Live()) return;
   EnsureWindowImage();
   sdl::ClearTargetStack();
   sdl::SetTarget(nullptr, {});
@@ -104,7 +129,7 @@ void Graphics_BeginPostDraw() {
 }
 
 void Graphics_BeginGuiDraw() {
-  if (!sdl::Ready()) return;
+  if (!sdl::Live()) return;
   EnsureWindowImage();
   sdl::ClearTargetStack();
   sdl::SetTarget(nullptr, GuiTransform());
@@ -112,17 +137,20 @@ void Graphics_BeginGuiDraw() {
 
 void Graphics_EndDraw() {
   sdl::Context& c = Ctx();
-  if (!sdl::Ready()) return;
+  if (!sdl::Live()) return;
   sdl::ClearTargetStack();
   sdl::SetTarget(nullptr, {});
-  if (c.headless) {
-    ReadWindowImage(&c.shown);
+  if (c.backend != sdl::Backend::kAccelerated) {
+    // The finished image is the one shown; the next frame draws into the other.
+    std::swap(c.window_image, c.shown);
+    sdl::SetTarget(nullptr, {});
+    if (c.window) PresentSoftware();
     return;
   }
-  sdl::BindTexture(nullptr);
+  sdl::BindCanvas(nullptr);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
-  if (c.window_image) SDL_RenderCopy(c.renderer, c.window_image, nullptr, nullptr);
+  if (c.window_image) SDL_RenderCopy(c.renderer, c.window_image->texture, nullptr, nullptr);
   SDL_RenderPresent(c.renderer);
 }
 
@@ -181,43 +209,42 @@ void Graphics_WindowToGui(double wx, double wy, double* gx, double* gy) {
 }
 
 void Draw_GameFrame(double x, double y, double xscale, double yscale) {
-  SDL_Texture* frame = sdl::GameFrameTexture();
-  if (!frame) return;
+  sdl::Canvas* frame = sdl::GameFrameCanvas();
+  if (!frame || !sdl::Ready()) return;
   // The frame is opaque; copying it without blending keeps stray alpha from showing through.
-  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(frame,
-                          Ctx().config.smooth_frame ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  sdl::Picture picture = sdl::PictureOf(frame);
+  picture.blend = false;
+  picture.smooth = Ctx().config.smooth_frame;
+  if (frame->texture) {
+    SDL_SetTextureBlendMode(frame->texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame->texture,
+                            Ctx().config.smooth_frame ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
   const SDL_Color white[4] = {
       {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
   sdl::DrawQuad(
-      frame,
+      picture,
       sdl::Quad::Rect(0, 0, kFrameWidth, kFrameHeight, Transform::Place(x, y, xscale, yscale, 0)),
       {0, 0, kFrameWidth, kFrameHeight}, white);
-  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
+  if (frame->texture) {
+    SDL_SetTextureBlendMode(frame->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(frame->texture, SDL_ScaleModeNearest);
+  }
 }
 
-Rgba Graphics_ReadPixel(int x, int y) {
-  sdl::Context& c = Ctx();
-  if (!sdl::Ready()) return {};
-  if (c.headless) return PixelOf(c.shown, x, y);
-  static SDL_Surface* scratch = nullptr;
-  if (!ReadWindowImage(&scratch)) return {};
-  return PixelOf(scratch, x, y);
-}
+Rgba Graphics_ReadPixel(int x, int y) { return ShownPixel(x, y); }
 
 Rgba Graphics_ReadFramePixel(int x, int y) {
   return Surface_GetPixel(Surface_GetGameFrame(), x, y);
 }
 
 bool Graphics_SaveScreenshot(const std::string& path) {
-  sdl::Context& c = Ctx();
-  SDL_Surface* image = nullptr;
-  if (c.headless) {
-    image = c.shown;
-  } else if (sdl::Ready()) {
-    ReadWindowImage(&image);
+  if (Ctx().backend == sdl::Backend::kNull) {
+    Debug_Log("Graphics: no screenshot can be saved to " + path +
+              ": nothing is drawn (the null graphics backend).");
+    return false;
   }
+  SDL_Surface* image = ShownImage();
   if (!image) {
     Debug_Log("Graphics: no image to save to " + path + ".");
     return false;
@@ -230,7 +257,7 @@ bool Graphics_SaveScreenshot(const std::string& path) {
               ").");
     std::remove(temp.c_str());
   }
-  if (image != c.shown) SDL_FreeSurface(image);
+  SDL_FreeSurface(image);
   return ok;
 }
 

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "runtime/base/debug.h"
@@ -11,31 +13,46 @@
 namespace rt {
 namespace {
 
+constexpr Uint32 kAlphaMask = 0xFF000000u;  // of ABGR8888, the strip's format
+
+const Uint32* RowOf(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+}
+
 void MakeTransparent(SDL_Surface* s, Uint32 key) {
-  // The bytes R, G, B of an RGBA32 pixel, whatever the machine's byte order.
-  Uint32 mask = 0;
-  std::memset(&mask, 0xFF, 3);
+  const Uint32 rgb = ~kAlphaMask;
   for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    auto* row = const_cast<Uint32*>(RowOf(s, y));
     for (int x = 0; x < s->w; ++x) {
-      if ((row[x] & mask) == (key & mask)) row[x] = 0;
+      if ((row[x] & rgb) == (key & rgb)) row[x] = 0;
     }
   }
 }
 
+// Whether any of the n pixels is not fully transparent; a plain loop the compiler vectorises.
+bool AnyOpaque(const Uint32* p, int n) {
+  Uint32 any = 0;
+  for (int i = 0; i < n; ++i) any |= p[i];
+  return (any & kAlphaMask) != 0;
+}
+
 // The smallest box holding every non-transparent pixel of all frames; the full frame when
-// there is none.
+// there is none. Row by row: a row that holds nothing is passed over in one sweep, and in a
+// row that does, the search from each end stops at its first pixel.
 void ComputeBbox(const SpritePixels& px, Sprite* s) {
   int l = px.frame_w, t = px.frame_h, r = -1, b = -1;
-  for (int f = 0; f < px.frames; ++f) {
-    for (int y = 0; y < px.frame_h; ++y) {
-      for (int x = 0; x < px.frame_w; ++x) {
-        if (px.Alpha(f, x, y) == 0) continue;
-        l = std::min(l, x);
-        t = std::min(t, y);
-        r = std::max(r, x);
-        b = std::max(b, y);
-      }
+  for (int y = 0; y < px.frame_h; ++y) {
+    const Uint32* row = RowOf(px.Strip(), y);
+    for (int f = 0; f < px.frames; ++f) {
+      const Uint32* frame = row + f * px.frame_w;
+      if (!AnyOpaque(frame, px.frame_w)) continue;
+      t = std::min(t, y);
+      b = y;
+      int x0 = 0, x1 = px.frame_w - 1;
+      while (!(frame[x0] & kAlphaMask)) ++x0;
+      while (!(frame[x1] & kAlphaMask)) --x1;
+      l = std::min(l, x0);
+      r = std::max(r, x1);
     }
   }
   if (r < 0) {
@@ -49,14 +66,37 @@ void ComputeBbox(const SpritePixels& px, Sprite* s) {
   s->bbox_bottom = b;
 }
 
-Sprite FromPixels(std::string_view name, std::shared_ptr<SpritePixels> px, int xorigin,
-                  int yorigin) {
+Sprite FromPixels(std::string_view name, std::shared_ptr<SpritePixels> px, int xorigin, int yorigin,
+                  BboxMode mode) {
   Sprite s = Sprite_MakeBox(name, px->frame_w, px->frame_h, px->frames);
   s.xorigin = xorigin;
   s.yorigin = yorigin;
-  ComputeBbox(*px, &s);
+  if (mode == BboxMode::kAutomatic) ComputeBbox(*px, &s);
   s.pixels = std::move(px);
   return s;
+}
+
+// The width and height a PNG file's header gives; false for anything else.
+bool PngSize(const std::string& path, int* w, int* h) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char head[24];
+  const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+  std::fclose(f);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    return false;
+  }
+  auto be32 = [&](int at) {
+    return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+           static_cast<uint32_t>(head[at + 2]) << 8 | head[at + 3];
+  };
+  // PNG sizes go up to 2^31 - 1; ones this large could not be decoded anyway.
+  constexpr uint32_t kLargest = 1 << 15;
+  if (be32(16) < 1 || be32(16) > kLargest || be32(20) < 1 || be32(20) > kLargest) return false;
+  *w = static_cast<int>(be32(16));
+  *h = static_cast<int>(be32(20));
+  return true;
 }
 
 int AddStandby(std::string_view name) {
@@ -68,9 +108,15 @@ int AddStandby(std::string_view name) {
 }  // namespace
 
 int Sprite_Load(std::string_view name, const std::string& path, const SpriteLoadOptions& options) {
-  SDL_Surface* image = IMG_Load(path.c_str());
   std::shared_ptr<SpritePixels> px;
-  if (image) px = sdl::MakeSpritePixels(image, options.frames, options.smooth);
+  int w = 0, h = 0;
+  // Only a sprite that needs no pixel now waits: a given box and no background to remove.
+  if (options.deferred && options.bbox_mode != BboxMode::kAutomatic && !options.remove_back &&
+      PngSize(path, &w, &h)) {
+    px = sdl::MakeDeferredSpritePixels(name, path, w, h, options.frames, options.smooth);
+  } else if (SDL_Surface* image = IMG_Load(path.c_str())) {
+    px = sdl::MakeSpritePixels(image, options.frames, options.smooth);
+  }
   if (!px) {
     Debug_Log("Sprite " + std::string(name) + " could not be loaded from " + path + " (" +
               SDL_GetError() + "); using " + kSpriteDefaultName + ".");
@@ -78,15 +124,11 @@ int Sprite_Load(std::string_view name, const std::string& path, const SpriteLoad
   }
   if (options.remove_back) {
     Uint32 key;
-    std::memcpy(&key, px->strip->pixels, 4);
-    MakeTransparent(px->strip, key);
+    std::memcpy(&key, px->Strip()->pixels, 4);
+    MakeTransparent(px->Strip(), key);
   }
-  Sprite s = FromPixels(name, std::move(px), options.xorigin, options.yorigin);
-  if (options.bbox_mode == BboxMode::kFullImage) {
-    s.bbox_left = s.bbox_top = 0;
-    s.bbox_right = s.width - 1;
-    s.bbox_bottom = s.height - 1;
-  } else if (options.bbox_mode == BboxMode::kManual) {
+  Sprite s = FromPixels(name, std::move(px), options.xorigin, options.yorigin, options.bbox_mode);
+  if (options.bbox_mode == BboxMode::kManual) {
     s.bbox_left = options.bbox_left;
     s.bbox_top = options.bbox_top;
     s.bbox_right = options.bbox_right;
@@ -109,7 +151,7 @@ int Sprite_CreateFromPixels(std::string_view name, int w, int h, int frames,
   }
   auto px = sdl::MakeSpritePixels(s, frames, smooth);
   if (!px) return -1;
-  return Sprite_Add(name, FromPixels(name, std::move(px), xorigin, yorigin));
+  return Sprite_Add(name, FromPixels(name, std::move(px), xorigin, yorigin, BboxMode::kAutomatic));
 }
 
 }  // namespace rt

@@ -1,15 +1,64 @@
 #include "runtime/graphics/sdl/sprite_pixels.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "runtime/base/debug.h"
 #include "runtime/graphics/sdl/context.h"
 
 namespace rt {
+namespace {
+
+// `surface` as ABGR8888 (freed when converted); null when it cannot be.
+SDL_Surface* AsAbgr(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ABGR8888) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+// The stand-by picture's 16 x 16 pattern, repeated over w x h.
+SDL_Surface* StandbyStrip(int w, int h) {
+  constexpr int kSize = 16;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int i = 0; i < w; ++i) {
+      const int x = i % kSize;
+      const bool edge = x == 0 || y % kSize == 0 || x == kSize - 1 || y % kSize == kSize - 1;
+      const bool magenta = ((x / 4) + (y % kSize / 4)) % 2 == 0;
+      row[i] = edge ? 0xFFFFFFFFu : (magenta ? 0xFFFF00FFu : 0xFF000000u);
+    }
+  }
+  return s;
+}
+
+}  // namespace
 
 SpritePixels::~SpritePixels() {
   FlushTexture();
   if (strip) SDL_FreeSurface(strip);
+}
+
+SDL_Surface* SpritePixels::Strip() const {
+  if (deferred_path.empty()) return strip;
+  SDL_Surface* image = AsAbgr(IMG_Load(deferred_path.c_str()));
+  if (!image || image->w < frame_w * frames || image->h < frame_h) {
+    // The sizes are known already, so the stand-by pattern fills them.
+    Debug_Log("Sprite " + deferred_name + " could not be loaded from " + deferred_path + " (" +
+              (image ? "its size differs from its header" : SDL_GetError()) + "); using " +
+              kSpriteDefaultName + ".");
+    if (image) SDL_FreeSurface(image);
+    image = StandbyStrip(frame_w * frames, frame_h);
+  }
+  strip = image;
+  deferred_path.clear();
+  deferred_name.clear();
+  return strip;
 }
 
 void SpritePixels::FlushTexture() {
@@ -18,65 +67,66 @@ void SpritePixels::FlushTexture() {
   texture = nullptr;
 }
 
-SDL_Texture* SpritePixels::Texture(int frame, SDL_Rect* rect) {
-  if (!sdl::Ready() || !strip) return nullptr;
-  if (!texture || generation != sdl::g_render_generation) {
-    texture = nullptr;
-    SDL_RendererInfo info;
-    int max_w = 16384;
-    if (SDL_GetRendererInfo(sdl::Ctx().renderer, &info) == 0 && info.max_texture_width > 0) {
-      max_w = info.max_texture_width;
-    }
-    cols = std::clamp(max_w / (frame_w + 1), 1, frames);
-    const int rows = (frames + cols - 1) / cols;
-    SDL_Surface* grid = SDL_CreateRGBSurfaceWithFormat(
-        0, cols * (frame_w + 1), rows * (frame_h + 1), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!grid) return nullptr;
-    SDL_FillRect(grid, nullptr, 0);
-    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
-    for (int f = 0; f < frames; ++f) {
-      SDL_Rect src = {f * frame_w, 0, frame_w, frame_h};
-      SDL_Rect dst = {(f % cols) * (frame_w + 1), (f / cols) * (frame_h + 1), frame_w, frame_h};
-      SDL_BlitSurface(strip, &src, grid, &dst);
-    }
-    texture = SDL_CreateTextureFromSurface(sdl::Ctx().renderer, grid);
-    SDL_FreeSurface(grid);
-    if (!texture) return nullptr;
-    generation = sdl::g_render_generation;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+SDL_Texture* SpritePixels::Texture() {
+  if (texture && generation == sdl::g_render_generation) return texture;
+  texture = nullptr;
+  SDL_Surface* pixels = Strip();
+  if (!pixels) return nullptr;
+  SDL_RendererInfo info;
+  int max_w = 16384;
+  if (SDL_GetRendererInfo(sdl::Ctx().renderer, &info) == 0 && info.max_texture_width > 0) {
+    max_w = info.max_texture_width;
   }
-  frame = std::clamp(frame, 0, frames - 1);
-  *rect = {(frame % cols) * (frame_w + 1), (frame / cols) * (frame_h + 1), frame_w, frame_h};
+  cols = std::clamp(max_w / (frame_w + 1), 1, frames);
+  const int rows = (frames + cols - 1) / cols;
+  SDL_Surface* grid = SDL_CreateRGBSurfaceWithFormat(0, cols * (frame_w + 1), rows * (frame_h + 1),
+                                                     32, SDL_PIXELFORMAT_ABGR8888);
+  if (!grid) return nullptr;
+  SDL_FillRect(grid, nullptr, 0);
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+  for (int f = 0; f < frames; ++f) {
+    SDL_Rect src = {f * frame_w, 0, frame_w, frame_h};
+    SDL_Rect dst = {(f % cols) * (frame_w + 1), (f / cols) * (frame_h + 1), frame_w, frame_h};
+    SDL_BlitSurface(pixels, &src, grid, &dst);
+  }
+  texture = SDL_CreateTextureFromSurface(sdl::Ctx().renderer, grid);
+  SDL_FreeSurface(grid);
+  if (!texture) return nullptr;
+  generation = sdl::g_render_generation;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
 }
 
-Uint32 SpritePixels::Pixel(int frame, int x, int y) const {
-  if (!strip || frame < 0 || frame >= frames || x < 0 || y < 0 || x >= frame_w || y >= frame_h) {
-    return 0;
+sdl::Picture SpritePixels::Image(int frame, SDL_Rect* rect) {
+  if (!sdl::Ready()) return {};
+  SDL_Surface* pixels = Strip();
+  if (!pixels) return {};
+  frame = std::clamp(frame, 0, frames - 1);
+  if (sdl::Software()) {
+    *rect = {frame * frame_w, 0, frame_w, frame_h};
+    return {nullptr, pixels};
   }
-  const auto* row = static_cast<const Uint8*>(strip->pixels) + y * strip->pitch;
+  sdl::Picture picture{Texture(), nullptr};
+  *rect = {(frame % cols) * (frame_w + 1), (frame / cols) * (frame_h + 1), frame_w, frame_h};
+  return picture;
+}
+
+Uint32 SpritePixels::Pixel(int frame, int x, int y) const {
+  if (frame < 0 || frame >= frames || x < 0 || y < 0 || x >= frame_w || y >= frame_h) return 0;
+  const SDL_Surface* pixels = Strip();
+  if (!pixels) return 0;
+  const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
   Uint32 p;
   SDL_memcpy(&p, row + (frame * frame_w + x) * 4, 4);
   return p;
 }
 
-Uint8 SpritePixels::Alpha(int frame, int x, int y) const {
-  const Uint32 p = Pixel(frame, x, y);
-  // RGBA32 is byte order R, G, B, A in memory whatever the machine's endianness.
-  return reinterpret_cast<const Uint8*>(&p)[3];
-}
-
 namespace sdl {
 
 std::shared_ptr<SpritePixels> MakeSpritePixels(SDL_Surface* strip, int frames, bool smooth) {
+  strip = AsAbgr(strip);
   if (!strip) return nullptr;
-  if (strip->format->format != SDL_PIXELFORMAT_RGBA32) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(strip, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(strip);
-    strip = converted;
-    if (!strip) return nullptr;
-  }
   if (strip->w < 1 || strip->h < 1) {
     SDL_FreeSurface(strip);
     return nullptr;
@@ -90,23 +140,26 @@ std::shared_ptr<SpritePixels> MakeSpritePixels(SDL_Surface* strip, int frames, b
   return px;
 }
 
+std::shared_ptr<SpritePixels> MakeDeferredSpritePixels(std::string_view name,
+                                                       const std::string& path, int w, int h,
+                                                       int frames, bool smooth) {
+  if (w < 1 || h < 1) return nullptr;
+  auto px = std::make_shared<SpritePixels>();
+  px->frames = std::clamp(frames, 1, w);
+  px->frame_w = w / px->frames;
+  px->frame_h = h;
+  px->smooth = smooth;
+  px->deferred_name = std::string(name);
+  // Absolute: the working folder may change before the first draw (tests move into scratch
+  // folders).
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  px->deferred_path = ec ? path : absolute.string();
+  return px;
+}
+
 std::shared_ptr<SpritePixels> MakeStandbyPixels() {
-  constexpr int kSize = 16;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  for (int y = 0; y < kSize; ++y) {
-    auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < kSize; ++x) {
-      const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
-      const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
-      Uint8* p = row + x * 4;
-      p[0] = edge || magenta ? 255 : 0;
-      p[1] = edge ? 255 : 0;
-      p[2] = edge || magenta ? 255 : 0;
-      p[3] = 255;
-    }
-  }
-  return MakeSpritePixels(s, 1, false);
+  return MakeSpritePixels(StandbyStrip(16, 16), 1, false);
 }
 
 int WrapFrame(double frame, int count) {

@@ -115,11 +115,12 @@ struct Gradient {
 void DrawLayout(double x, double y, std::string_view text, double line_sep, double max_width,
                 double xscale, double yscale, double angle, const int colors[4], double alpha) {
   if (!sdl::Ready() || text.empty()) return;
+  Gradient grad;
+  for (int i = 0; i < 4; ++i) grad.c[i] = sdl::MakeColor(colors[i], alpha);
+  if (grad.c[0].a == 0) return;  // every corner shares the alpha: the text would change nothing
   sdl::FontCache& font = sdl::FontForDrawing(Ctx().font);
   const Layout& lay = MakeLayout(font, text, line_sep, max_width);
   const double top = AlignY(Ctx().valign, lay.height);
-  Gradient grad;
-  for (int i = 0; i < 4; ++i) grad.c[i] = sdl::MakeColor(colors[i], alpha);
   grad.flat = colors[0] == colors[1] && colors[1] == colors[2] && colors[2] == colors[3];
   grad.x0 = AlignX(Ctx().halign, lay.width);
   grad.y0 = top;
@@ -133,8 +134,8 @@ void DrawLayout(double x, double y, std::string_view text, double line_sep, doub
     for (size_t i = line.begin; i < line.end; ++i) {
       const sdl::Glyph& g = font.Get(lay.codes[i]);
       SDL_Rect src;
-      SDL_Texture* tex = g.visible ? font.Texture(g, &src) : nullptr;
-      if (tex) {
+      const sdl::Picture picture = g.visible ? font.Image(g, &src) : sdl::Picture{};
+      if (picture) {
         const double gx = pen + g.xoff;
         SDL_Color col[4];
         if (grad.flat) {
@@ -145,7 +146,7 @@ void DrawLayout(double x, double y, std::string_view text, double line_sep, doub
           col[2] = grad.At(gx + src.w, ly + src.h);
           col[3] = grad.At(gx, ly + src.h);
         }
-        sdl::DrawQuad(tex, sdl::Quad::Rect(gx, ly, src.w, src.h, place),
+        sdl::DrawQuad(picture, sdl::Quad::Rect(gx, ly, src.w, src.h, place),
                       {static_cast<double>(src.x), static_cast<double>(src.y),
                        static_cast<double>(src.x + src.w), static_cast<double>(src.y + src.h)},
                       col);

@@ -1,5 +1,6 @@
-// Opening and closing the renderer: on a window, or headless on an in-memory image through
-// SDL's software renderer. Both run the same drawing code.
+// Opening and closing the backend: a window with its renderer (accelerated, or SDL's software
+// renderer where there is no GPU), headless images in memory, or the null backend that draws
+// nothing. All run the same drawing code.
 
 #include <algorithm>
 #include <string>
@@ -74,14 +75,17 @@ bool OpenWindow(const GraphicsConfig& config, std::string* reason) {
   return true;
 }
 
+// Headless drawing needs no renderer of its own: canvases are images in memory.
 bool OpenHeadless() {
-  sdl::Context& c = Ctx();
-  StartSubsystem(SDL_INIT_EVENTS);  // only for the device-reset watch; drawing needs nothing
-  // The renderer draws into textures; the surface it is made for is never shown.
-  c.headless_surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!c.headless_surface) return false;
-  c.renderer = SDL_CreateSoftwareRenderer(c.headless_surface);
-  return c.renderer != nullptr;
+  StartSubsystem(SDL_INIT_EVENTS);  // only for the device-reset watch
+  Ctx().backend = sdl::Backend::kSoftware;
+  return true;
+}
+
+bool OpenNull() {
+  StartSubsystem(SDL_INIT_EVENTS);
+  Ctx().backend = sdl::Backend::kNull;
+  return true;
 }
 
 }  // namespace
@@ -92,22 +96,26 @@ bool Graphics_Init(const GraphicsConfig& config) {
   c.config = config;
   c.headless_width = std::max(1, config.window_width);
   c.headless_height = std::max(1, config.window_height);
-  c.headless = config.headless;
+  const bool null_backend = config.backend == GraphicsBackend::Null;
+  c.headless = config.headless || null_backend;
   std::string reason;
   if (!c.headless && !OpenWindow(config, &reason)) {
     c.headless = true;
     Debug_Log("Graphics: running headless (" + reason + ").");
   }
-  if (c.headless && !OpenHeadless()) {
-    Debug_Log(std::string("Graphics: no renderer could be created (") + SDL_GetError() + ").");
-    Graphics_Quit();
-    return false;
+  if (null_backend) {
+    OpenNull();
+  } else if (c.headless) {
+    OpenHeadless();
+  } else {
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    c.backend = software ? sdl::Backend::kSoftware : sdl::Backend::kAccelerated;
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_BLEND);
   }
   ++sdl::g_render_generation;
   c.initialized = true;
-  SDL_RendererInfo info;
-  c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_BLEND);
   SDL_AddEventWatch(WatchEvents, nullptr);
   if (c.window) {
     SDL_Window* window = c.window;
@@ -116,7 +124,7 @@ bool Graphics_Init(const GraphicsConfig& config) {
                                std::string(text).c_str(), window);
     });
   }
-  sdl::GameFrameTexture();
+  sdl::GameFrameCanvas();
   return true;
 }
 
@@ -125,15 +133,16 @@ void Graphics_Quit() {
   if (c.window) Debug_SetMessageBoxHandler(nullptr);
   SDL_DelEventWatch(WatchEvents, nullptr);
   sdl::FreeAllSurfaces();
+  sdl::Canvas_Destroy(c.window_image);
+  sdl::Canvas_Destroy(c.shown);
+  c.window_image = c.shown = nullptr;
   if (c.renderer) {
     // The software renderer leaks its hold on a target that is still set when it goes.
-    sdl::BindTexture(nullptr);
+    sdl::BindCanvas(nullptr);
     // Destroying the renderer frees every texture made with it.
     SDL_DestroyRenderer(c.renderer);
   }
   if (c.window) SDL_DestroyWindow(c.window);
-  if (c.headless_surface) SDL_FreeSurface(c.headless_surface);
-  if (c.shown) SDL_FreeSurface(c.shown);
   ++sdl::g_render_generation;
   if (g_subsystems) SDL_QuitSubSystem(g_subsystems);
   g_subsystems = 0;
@@ -142,6 +151,7 @@ void Graphics_Quit() {
 
 bool Graphics_IsInitialized() { return Ctx().initialized; }
 bool Graphics_IsHeadless() { return Ctx().headless; }
+bool Graphics_IsDrawing() { return sdl::Ready(); }
 
 int Window_GetWidth() {
   int w, h;

@@ -39,6 +39,42 @@ TEST_F(DrawTest, SpriteRotationFlipAndTintPlaceEachPixel) {
   }
 }
 
+// Turned by other than quarter turns, a sprite covers the pixels whose centres fall inside
+// it, each showing the texel under its centre.
+TEST_F(DrawTest, TurnedSpriteCoversThePixelsWhoseCentresItCovers) {
+  const std::vector<unsigned char> rgba(8 * 8 * 4, 255);
+  const int spr = Sprite_CreateFromPixels("spr_test_box8", 8, 8, 1, rgba.data(), rgba.size(), 4, 4);
+  Frame([&] { Draw_SpriteExt(spr, 0, 100, 100, 1, 1, 45, kColorWhite, 1); });
+  // A diamond of half-diagonal 4 * sqrt(2) about (100, 100): 60 pixel centres lie inside.
+  int covered = 0;
+  for (int y = 90; y < 110; ++y) {
+    for (int x = 90; x < 110; ++x) covered += Px(x, y) == Opaque(kColorWhite);
+  }
+  EXPECT_EQ(covered, 60);
+  EXPECT_EQ(Px(100, 95), Opaque(kColorWhite));   // centre 4.5 + 0.5 from the middle: inside
+  EXPECT_EQ(Px(100, 94), Opaque(kColorBlack));   // 5.5 + 0.5: outside
+  EXPECT_EQ(Px(103, 103), Opaque(kColorBlack));  // the upright box's corner stays empty
+}
+
+// Mirrored, a sprite at a fractional position keeps the pixels it has unmirrored (both are cut
+// to whole pixels the same way), with its texels in the other order.
+TEST_F(DrawTest, MirroredSpriteKeepsItsPlaceAtFractionalPositions) {
+  // Red, green, blue, white; origin in the middle.
+  const std::vector<unsigned char> rgba = {255, 0, 0,   255, 0,   255, 0,   255,
+                                           0,   0, 255, 255, 255, 255, 255, 255};
+  const int spr = Sprite_CreateFromPixels("spr_test_row4", 4, 1, 1, rgba.data(), rgba.size(), 2, 0);
+  const int order[4] = {kColorRed, kColorGreen, kColorBlue, kColorWhite};
+  for (double xscale : {1.0, -1.0}) {
+    SCOPED_TRACE(testing::Message() << "xscale " << xscale);
+    Frame([&] { Draw_SpriteExt(spr, 0, 50.6, 20, xscale, 1, 0, kColorWhite, 1); });
+    EXPECT_EQ(Px(47, 20), Opaque(kColorBlack));
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Px(48 + i, 20), Opaque(order[xscale > 0 ? i : 3 - i])) << i;
+    }
+    EXPECT_EQ(Px(52, 20), Opaque(kColorBlack));
+  }
+}
+
 TEST_F(DrawTest, SpriteScaledAboutItsOrigin) {
   const std::vector<unsigned char> rgba(4 * 4 * 4, 255);
   const int spr = Sprite_CreateFromPixels("spr_test_box4", 4, 4, 1, rgba.data(), rgba.size(), 2, 2);
