@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "battle/battle_board.h"
@@ -125,6 +127,26 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 // 0 bullets: the arena alone, for comparison.
 BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same battle, timing only the dearer frame of each pair: the drawn one, with its logic.
+// This is the frame that must fit in the share of a 60 Hz frame the game allows itself.
+void BM_BattleDrawnFrame(benchmark::State& state) {
+  BattleWorld world;
+  Battle_GetSoul()->x = 320;
+  Battle_GetSoul()->y = 320;
+  BattleWorld::AddBullets(static_cast<int>(state.range(0)));
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    rt::Game_Frame();
+    const Clock::time_point t1 = Clock::now();
+    rt::Game_Frame();
+    const Clock::time_point t2 = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(std::max(t1 - t0, t2 - t1)).count());
+  }
+  state.SetLabel("the drawn frame of each pair, logic and drawing");
+}
+BENCHMARK(BM_BattleDrawnFrame)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One red soul step in the turn with a direction held: the speed total, 20 sub-steps of 0.1
 // pixel each testing the frame's blocks and the platforms, and the platform lift. The soul

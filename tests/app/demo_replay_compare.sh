@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The exact-replay check: plays a scripted run with --record-demo, then replays the demo file
 # it saved with --play-demo, no input file and another seed, and fails unless both runs end in
-# the same --dump and draw byte-identical screenshots at the same frames. A third, short run
-# without input must show something else at the first screenshot frame, so the replay cannot
-# pass by doing nothing.
+# the same --dump and draw byte-identical screenshots at the same frames. A third run without
+# input must show something else at the first screenshot frame (or, without screenshots, end in
+# another dump), so the replay cannot pass by doing nothing.
 #
-#   demo_replay_compare.sh SIM REPO_ROOT INPUT FRAMES SHOT_FRAME...
+#   demo_replay_compare.sh SIM REPO_ROOT INPUT FRAMES [SHOT_FRAME...] [-- SIM OPTIONS...]
 #
+# The options after -- go to all three runs (e.g. --practice, or --god --no-draw for a whole
+# fight replayed without drawing, compared by its dumps alone).
 # Each run has its own scratch working directory (the demo file lives under it) holding links
 # to the repository's assets/ and locale/; the recording's demo file is copied to the replay's.
 # Both runs hide the demo indicator, the one thing that differs on screen by design.
 set -euo pipefail
 
-if [[ $# -lt 5 ]]; then
-  echo "usage: $0 SIM REPO_ROOT INPUT FRAMES SHOT_FRAME..." >&2
+if [[ $# -lt 4 ]]; then
+  echo "usage: $0 SIM REPO_ROOT INPUT FRAMES [SHOT_FRAME...] [-- SIM OPTIONS...]" >&2
   exit 2
 fi
 sim=$(realpath "$1")
@@ -21,7 +23,13 @@ root=$(realpath "$2")
 input=$(realpath "$3")
 frames=$4
 shift 4
-shots=("$@")
+shots=()
+while [[ $# -gt 0 && $1 != "--" ]]; do
+  shots+=("$1")
+  shift
+done
+[[ $# -gt 0 ]] && shift
+options=("$@")
 readonly demo_file="hollowmere_engine./flag/demo/0"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
@@ -38,7 +46,7 @@ run() {
   mkdir -p "$dir"
   ln -sfn "$root/assets" "$dir/assets"
   ln -sfn "$root/locale" "$dir/locale"
-  local args=(--frames "$run_frames" --dump --hide-demo-indicator --practice "$@")
+  local args=(--frames "$run_frames" --dump --hide-demo-indicator "${options[@]}" "$@")
   for frame in $run_shots; do args+=(--screenshot "$frame:$dir/shot_$frame.png"); done
   if ! (cd "$dir" && "$sim" "${args[@]}" >"$dir/out.txt" 2>"$dir/err.txt"); then
     cat "$dir/err.txt" >&2
@@ -55,7 +63,11 @@ fi
 mkdir -p "$scratch/play/$(dirname "$demo_file")"
 cp "$scratch/record/$demo_file" "$scratch/play/$demo_file"
 run play "$frames" "${shots[*]}" --seed 8 --play-demo
-run idle "${shots[0]}" "${shots[0]}" --seed 7
+if [[ ${#shots[@]} -gt 0 ]]; then
+  run idle "${shots[0]}" "${shots[0]}" --seed 7
+else
+  run idle "$frames" "" --seed 7
+fi
 
 status=0
 if grep -E "The demo was not played|Attempted to load flag type 5" "$scratch/play/err.txt" >&2; then
@@ -66,8 +78,13 @@ if ! diff -u "$scratch/record/out.txt" "$scratch/play/out.txt"; then
   echo "replay: the dumps differ" >&2
   status=1
 fi
-if cmp -s "$scratch/record/shot_${shots[0]}.png" "$scratch/idle/shot_${shots[0]}.png"; then
-  echo "replay: frame ${shots[0]} looks the same without input; the input proves nothing" >&2
+if [[ ${#shots[@]} -gt 0 ]]; then
+  if cmp -s "$scratch/record/shot_${shots[0]}.png" "$scratch/idle/shot_${shots[0]}.png"; then
+    echo "replay: frame ${shots[0]} looks the same without input; the input proves nothing" >&2
+    status=1
+  fi
+elif cmp -s "$scratch/record/out.txt" "$scratch/idle/out.txt"; then
+  echo "replay: the run ends the same without input; the input proves nothing" >&2
   status=1
 fi
 for frame in "${shots[@]}"; do
