@@ -146,7 +146,7 @@ void BM_BattleDrawnFrame(benchmark::State& state) {
   }
   state.SetLabel("the drawn frame of each pair, logic and drawing");
 }
-BENCHMARK(BM_BattleDrawnFrame)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleDrawnFrame)->Arg(500)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One red soul step in the turn with a direction held: the speed total, 20 sub-steps of 0.1
 // pixel each testing the frame's blocks and the platforms, and the platform lift. The soul

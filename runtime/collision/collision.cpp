@@ -30,6 +30,13 @@ Instance* FirstOf(int selector, Visit visit) {
 // The exact test starts from exact bounds itself, so the answers are those of exact shapes.
 template <typename Test>
 Instance* FirstWhere(int selector, const Instance* except, const Shape* region, Test test) {
+  if (region && selector < kFirstInstanceId) {
+    const ShapeTest call = [](const Shape& s, const void* context) {
+      return (*static_cast<const Test*>(context))(s);
+    };
+    return ShapeCache_FirstNear(InstanceStore::Get().ListFor(selector), except, *region, call,
+                                &test);
+  }
   const double slack = kLooseBoundsSlack;
   return FirstOf(selector, [&](Instance* inst) {
     if (inst == except) return false;

@@ -146,6 +146,10 @@ class Table {
     }
   }
   Hot& HotAt(size_t i) { return hot_[i]; }
+  // The slots and the mask of a home slot, for a loop over many candidates; good until the
+  // next Slot() call.
+  Hot* Slots() { return hot_.data(); }
+  size_t HomeMask() const { return hot_.empty() ? 0 : mask_; }
   Cold& ColdAt(size_t i) { return cold_[i]; }
   size_t Used() const { return used_; }
 
@@ -220,14 +224,57 @@ bool Current(const Hot& e, const Instance& inst, int mask, unsigned stamp) {
   return {&e.bounds, &g_table.ColdAt(slot).local};
 }
 
-}  // namespace
-
-CachedShape ShapeCache_Find(const Instance& inst) {
+// The shape of an instance, from its entry when that is current; `stamp` is Sprite_Stamp().
+inline CachedShape Find(const Instance& inst, unsigned stamp) {
   const int mask = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
   Hot* e = g_table.AtHome(inst.id());
-  if (!e || !Current(*e, inst, mask, Sprite_Stamp())) return Refresh(inst, mask);
+  if (!e || !Current(*e, inst, mask, stamp)) [[unlikely]] {
+    return Refresh(inst, mask);
+  }
   if (!e->has_shape) return {};
   return {&e->bounds, &g_table.ColdAt(g_table.IndexOf(e)).local};
+}
+
+}  // namespace
+
+CachedShape ShapeCache_Find(const Instance& inst) { return Find(inst, Sprite_Stamp()); }
+
+Instance* ShapeCache_FirstNear(const std::vector<Instance*>& list, const Instance* except,
+                               const Shape& region, ShapeTest test, const void* context) {
+  // Refreshing an entry changes no sprite, so the stamp is read once.
+  const unsigned stamp = Sprite_Stamp();
+  const double cx = region.cx, cy = region.cy;
+  const double reach_x = region.bx + kLooseBoundsSlack, reach_y = region.by + kLooseBoundsSlack;
+  Hot* slots = g_table.Slots();
+  size_t home_mask = g_table.HomeMask();
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Instance* inst = list[i];
+    if (!inst->alive() || inst == except) continue;
+    const int mask = inst->mask_index >= 0 ? inst->mask_index : inst->sprite_index;
+    Hot* e = slots ? &slots[static_cast<size_t>(inst->id()) & home_mask] : nullptr;
+    const LooseBounds* b;
+    const LocalShape* local = nullptr;  // read only for candidates near the region
+    if (e && e->id == inst->id() && Current(*e, *inst, mask, stamp)) [[likely]] {
+      if (!e->has_shape) continue;
+      b = &e->bounds;
+    } else {
+      // Made or brought up to date; the table may have been rebuilt.
+      const CachedShape fresh = Refresh(*inst, mask);
+      slots = g_table.Slots();
+      home_mask = g_table.HomeMask();
+      if (!fresh.bounds) continue;
+      b = fresh.bounds;
+      local = fresh.local;
+    }
+    const double dx = inst->x + b->ox - cx, dy = inst->y + b->oy - cy;
+    if ((dx < 0 ? -dx : dx) > reach_x + b->bx || (dy < 0 ? -dy : dy) > reach_y + b->by) continue;
+    if (!local) local = &g_table.ColdAt(g_table.IndexOf(e)).local;
+    if (test(local->CentredAt(local->CentreX(inst->x), local->CentreY(inst->y)), context)) {
+      return inst;
+    }
+  }
+  return nullptr;
 }
 
 size_t ShapeCache_Size() { return g_table.Used(); }

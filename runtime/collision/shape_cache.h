@@ -8,6 +8,7 @@
 // Entries of instances that are gone are dropped as the table grows.
 
 #include <cstddef>
+#include <vector>
 
 #include "runtime/collision/shape.h"
 
@@ -52,6 +53,14 @@ CachedShape ShapeCache_Find(const Instance& inst);
 inline const LocalShape* ShapeCache_Get(const Instance& inst) {
   return ShapeCache_Find(inst).local;
 }
+// The first live instance of `list`, other than `except`, whose loose bounds reach within
+// kLooseBoundsSlack of `region`'s and whose exact shape, placed where the instance stands,
+// passes `test`. One loop over thousands of candidates, most of them turned away by their
+// bounds alone: it lives beside the table, so each candidate costs no call. `list` must not
+// change while the query runs (a query creates and destroys nothing).
+using ShapeTest = bool (*)(const Shape& shape, const void* context);
+Instance* ShapeCache_FirstNear(const std::vector<Instance*>& list, const Instance* except,
+                               const Shape& region, ShapeTest test, const void* context);
 // Instances with an entry, live or not yet dropped.
 size_t ShapeCache_Size();
 

@@ -251,29 +251,37 @@ uint32_t* Row(const Pixels& p, int y) { return p.data + static_cast<ptrdiff_t>(y
 constexpr double kOne = 4294967296.0;
 int64_t Fixed(double v) { return static_cast<int64_t>(v * kOne + (v < 0 ? -0.5 : 0.5)); }
 
+// A step along a row, with its reciprocal worked out once per draw rather than once per row.
+struct Step {
+  int64_t step = 0;
+  double inverse = 0;  // 1 / |step|
+  explicit Step(int64_t s)
+      : step(s), inverse(s == 0 ? 0.0 : 1.0 / static_cast<double>(s < 0 ? -s : s)) {}
+};
+
 // The smallest x with p + step x >= bound, for a rising p (step > 0). Worked out in floating
 // point, then put right with exact whole-number tests.
-int64_t FirstReaching(int64_t p, int64_t step, int64_t bound) {
-  auto x =
-      static_cast<int64_t>(std::ceil(static_cast<double>(bound - p) / static_cast<double>(step)));
+int64_t FirstReaching(int64_t p, int64_t step, double inverse, int64_t bound) {
+  auto x = static_cast<int64_t>(std::ceil(static_cast<double>(bound - p) * inverse));
   while (p + step * x < bound) ++x;
   while (p + step * (x - 1) >= bound) --x;
   return x;
 }
 
 // Narrows [*first, *last) to the x where lo <= p + step * x < hi.
-void Narrow(int64_t p, int64_t step, int64_t lo, int64_t hi, int64_t* first, int64_t* last) {
+void Narrow(int64_t p, const Step& s, int64_t lo, int64_t hi, int64_t* first, int64_t* last) {
+  const int64_t step = s.step;
   if (step == 0) {
     if (p < lo || p >= hi) *last = *first;
     return;
   }
   if (step > 0) {
-    *first = std::max(*first, FirstReaching(p, step, lo));
-    *last = std::min(*last, FirstReaching(p, step, hi));
+    *first = std::max(*first, FirstReaching(p, step, s.inverse, lo));
+    *last = std::min(*last, FirstReaching(p, step, s.inverse, hi));
   } else {
     // For a falling p the same on -p: lo <= p + step x < hi is -hi < -p - step x <= -lo.
-    *first = std::max(*first, FirstReaching(-p, -step, -hi + 1));
-    *last = std::min(*last, FirstReaching(-p, -step, -lo + 1));
+    *first = std::max(*first, FirstReaching(-p, -step, s.inverse, -hi + 1));
+    *last = std::min(*last, FirstReaching(-p, -step, s.inverse, -lo + 1));
   }
 }
 
@@ -287,18 +295,66 @@ void ForEachSpan(const ConstPixels& from, const AffineMap& m, PixelRect clip, Sp
   if (!(u1 > u0) || !(v1 > v0)) return;
   const int64_t ulo = Fixed(u0), uhi = Fixed(u1), vlo = Fixed(v0), vhi = Fixed(v1);
   const int64_t du = Fixed(m.u_dx), dv = Fixed(m.v_dx);
+  const Step u_step(du), v_step(dv);
   for (int y = clip.y; y < clip.y + clip.h; ++y) {
     const double cy = y + 0.5;
     const int64_t u = Fixed(m.u_origin + m.u_dx * 0.5 + m.u_dy * cy);  // at x = 0
     const int64_t v = Fixed(m.v_origin + m.v_dx * 0.5 + m.v_dy * cy);
     int64_t first = clip.x, last = clip.x + clip.w;
-    Narrow(u, du, ulo, uhi, &first, &last);
-    Narrow(v, dv, vlo, vhi, &first, &last);
+    Narrow(u, u_step, ulo, uhi, &first, &last);
+    Narrow(v, v_step, vlo, vhi, &first, &last);
     if (first < last) {
       span(y, static_cast<int>(first), static_cast<int>(last - first), u + du * first,
            v + dv * first, du, dv);
     }
   }
+}
+
+// A half-transparent colour `c` (already tinted and premultiplied, its alpha `a`) laid over
+// `n` pixels: each channel becomes c + d * (255 - a) / 255, as Over() computes it.
+void ConstantOverRow(uint32_t c, uint32_t* dst, int n) {
+  const uint32_t keep = 255 - (c >> 24);
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep_lanes = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i c_lanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), zero);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo =
+        _mm_add_epi16(c_lanes, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep_lanes)));
+    const __m128i hi =
+        _mm_add_epi16(c_lanes, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep_lanes)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t d = dst[i];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      out |= (((c >> shift) & 0xFF) + Div255(keep * ((d >> shift) & 0xFF))) << shift;
+    }
+    dst[i] = out;
+  }
+}
+
+// One texel stretched over `d` (already clipped): a pixel picture drawn as a rectangle, as
+// boards, bars and fades are. Every pixel takes the same colour, so it is worked out once:
+// filled where it replaces the pixels, laid over them where it is half transparent.
+void FillWithOneTexel(const uint32_t* texel, bool abgr, Pixels to, PixelRect d, Tint tint,
+                      bool blend) {
+  const uint32_t argb = abgr ? SwapRedBlue(*texel) : *texel;
+  const uint32_t value = tint.IsNone() ? argb : Over(argb, 0, tint, false);
+  const uint32_t a = value >> 24;
+  if (blend && a == 0) return;
+  if (!blend || a == 255) {
+    for (int y = d.y; y < d.y + d.h; ++y) std::fill_n(Row(to, y) + d.x, d.w, value);
+    return;
+  }
+  // Premultiplied as Over() does below full alpha; the alpha lane keeps the alpha.
+  uint32_t c = a << 24;
+  for (int shift = 0; shift < 24; shift += 8) c |= Div255(((value >> shift) & 0xFF) * a) << shift;
+  for (int y = d.y; y < d.y + d.h; ++y) ConstantOverRow(c, Row(to, y) + d.x, d.w);
 }
 
 }  // namespace
@@ -324,6 +380,10 @@ void Blit_Scaled(const ConstPixels& from, PixelRect src, Pixels to, PixelRect ds
   PixelRect s, d;
   if (!Intersect(src, {0, 0, from.w, from.h}, &s) || dst.w <= 0 || dst.h <= 0 ||
       !Intersect(dst, {0, 0, to.w, to.h}, &d)) {
+    return;
+  }
+  if (s.w == 1 && s.h == 1) {
+    FillWithOneTexel(Row(from, s.y) + s.x, from.abgr, to, d, tint, blend);
     return;
   }
   const uint32_t step_x = (static_cast<uint32_t>(s.w) << 16) / static_cast<uint32_t>(dst.w);

@@ -47,6 +47,7 @@ struct SdlCase {
   Uint32 source_format;
   Tint tint;
   bool scaled;
+  bool one_texel = false;  // a single texel stretched: the rectangles of boards and bars
 };
 
 // SDL's software blits are what the software renderer drew with before; ours must give the
@@ -64,8 +65,8 @@ TEST_P(BlitMatchesSdlTest, OnRandomImagesAndPlaces) {
     Image sdl(48, 40, SDL_PIXELFORMAT_ARGB8888, &rng);
     std::memcpy(sdl.surface->pixels, ours.surface->pixels, 48 * 40 * 4);  // the same background
     SDL_Rect src = {static_cast<int>(rng() % sw), static_cast<int>(rng() % sh), 0, 0};
-    src.w = 1 + static_cast<int>(rng() % (sw - src.x));
-    src.h = 1 + static_cast<int>(rng() % (sh - src.y));
+    src.w = c.one_texel ? 1 : 1 + static_cast<int>(rng() % (sw - src.x));
+    src.h = c.one_texel ? 1 : 1 + static_cast<int>(rng() % (sh - src.y));
     SDL_Rect dst = {static_cast<int>(rng() % 70) - 15, static_cast<int>(rng() % 60) - 12, src.w,
                     src.h};
     if (c.scaled) {
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         SdlCase{"FadedAbgr", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 77}, false},
         SdlCase{"TintedFadedAbgr", SDL_PIXELFORMAT_ABGR8888, {200, 10, 128, 150}, false},
         SdlCase{"ScaledPlainAbgr", SDL_PIXELFORMAT_ABGR8888, {}, true},
-        SdlCase{"ScaledTintedArgb", SDL_PIXELFORMAT_ARGB8888, {90, 255, 30, 200}, true}),
+        SdlCase{"ScaledTintedArgb", SDL_PIXELFORMAT_ARGB8888, {90, 255, 30, 200}, true},
+        SdlCase{"OneTexelTintedArgb", SDL_PIXELFORMAT_ARGB8888, {90, 255, 30, 255}, true, true},
+        SdlCase{"OneTexelPlainAbgr", SDL_PIXELFORMAT_ABGR8888, {}, true, true},
+        SdlCase{"OneTexelFadedAbgr", SDL_PIXELFORMAT_ABGR8888, {255, 255, 255, 150}, true, true}),
     [](const testing::TestParamInfo<SdlCase>& info) { return std::string(info.param.name); });
 
 // A 3 x 2 image of distinct opaque texels 1..6 (row by row), drawn at (10, 10) through maps.
