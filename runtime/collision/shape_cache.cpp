@@ -267,8 +267,9 @@ Instance* ShapeCache_FirstNear(const std::vector<Instance*>& list, const Instanc
       b = fresh.bounds;
       local = fresh.local;
     }
+    // Most candidates end here.
     const double dx = inst->x + b->ox - cx, dy = inst->y + b->oy - cy;
-    if ((dx < 0 ? -dx : dx) > reach_x + b->bx || (dy < 0 ? -dy : dy) > reach_y + b->by) continue;
+    if (std::abs(dx) > reach_x + b->bx || std::abs(dy) > reach_y + b->by) continue;
     if (!local) local = &g_table.ColdAt(g_table.IndexOf(e)).local;
     if (test(local->CentredAt(local->CentreX(inst->x), local->CentreY(inst->y)), context)) {
       return inst;

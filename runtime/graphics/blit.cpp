@@ -259,10 +259,11 @@ struct Step {
       : step(s), inverse(s == 0 ? 0.0 : 1.0 / static_cast<double>(s < 0 ? -s : s)) {}
 };
 
-// The smallest x with p + step x >= bound, for a rising p (step > 0). Worked out in floating
-// point, then put right with exact whole-number tests.
+// The smallest x with p + step x >= bound, for a rising p (step > 0). Estimated in floating
+// point (cut toward zero, which is within one of the answer and needs no call to ceil), then
+// put right with exact whole-number tests.
 int64_t FirstReaching(int64_t p, int64_t step, double inverse, int64_t bound) {
-  auto x = static_cast<int64_t>(std::ceil(static_cast<double>(bound - p) * inverse));
+  auto x = static_cast<int64_t>(static_cast<double>(bound - p) * inverse);
   while (p + step * x < bound) ++x;
   while (p + step * (x - 1) >= bound) --x;
   return x;

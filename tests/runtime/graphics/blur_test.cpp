@@ -1,5 +1,7 @@
 #include "runtime/graphics/blur.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "tests/runtime/graphics/headless_fixture.h"
@@ -17,6 +19,46 @@ std::vector<uint32_t> Edge(int w, int h, int edge) {
       img[static_cast<size_t>(y * w + x)] = x >= edge ? 0xFFFFFFFF : 0xFF000000;
   }
   return img;
+}
+
+// The vectorised passes give the bytes the plain per-byte loop gave before them: hashes of
+// both passes over a frame of noise, taken from that loop, for amounts between pixels, on
+// whole pixels and far apart.
+TEST(BlurPassTest, GivesTheSameBytesAsThePlainLoop) {
+  constexpr int kW = 640, kH = 480;
+  std::vector<uint32_t> src(kW * kH), dst(kW * kH);
+  uint32_t seed = 12345;
+  for (uint32_t& p : src) {
+    seed = seed * 1664525u + 1013904223u;
+    p = seed;
+  }
+  struct Case {
+    double amount;
+    bool vertical;
+    const char* hash;
+  };
+  const Case cases[] = {
+      {0.5, false, "ddb5d1b26539c24a"},  {0.5, true, "e6e792c63f996901"},
+      {1, false, "35d4c17212c58994"},    {1, true, "a1aa45237e1b634d"},
+      {1.7, false, "abec4d1e860fa7f6"},  {1.7, true, "b7ab9e5c463a5579"},
+      {2, false, "8992c79df11e303e"},    {2, true, "7585c8810a4b21a4"},
+      {4, false, "0ebf3af0f7a78824"},    {4, true, "55e3704bd9cff139"},
+      {9.25, false, "6dfb474eb8c38bf9"}, {9.25, true, "be6767c3085f70eb"},
+  };
+  for (const Case& c : cases) {
+    Blur_Pass(src.data(), dst.data(), kW, kH, c.vertical, c.amount);
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a over the bytes
+    for (uint32_t p : dst) {
+      for (int k = 0; k < 4; ++k) {
+        hash ^= (p >> (8 * k)) & 0xFF;
+        hash *= 1099511628211ull;
+      }
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(std::string(text), c.hash)
+        << "amount " << c.amount << (c.vertical ? " down" : " across");
+  }
 }
 
 TEST(BlurPassTest, SoftensAnEdgeAlongItsAxisOnly) {
