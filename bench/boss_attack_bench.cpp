@@ -5,10 +5,14 @@
 //
 // "logic only" runs every frame with drawing switched off, so only the steps count (a bone's and a
 // skull's collision live in their draw handlers and are left out with the drawing); "drawn"
-// runs the world's own rhythm, every second frame drawn, and gives the cost per frame. An
+// runs the world's own rhythm, every second frame drawn, and gives the cost per frame; "drawn
+// frame" runs the same rhythm and times only the dearer frame of each pair, the drawn one. An
 // attack that reaches the end of the measured stretch is started again outside the timing.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "battle/battle_board.h"
 #include "battle/battle_events.h"
@@ -73,30 +77,46 @@ void EnterBossBattle() {
   for (int i = 0; i < 60 && Battle_IsBoardTransforming(); ++i) rt::Game_Frame();
 }
 
-// Arguments: the story step, the first and last frame of the measured stretch, drawn or not.
+// Whether the turn has reached the end of the measured stretch (or ended).
+bool PastStretch(int to) { return !Turn() || Turn()->timer >= to; }
+
+// Arguments: the story step, the first and last frame of the measured stretch, and what is
+// timed: 0 logic only, 1 every frame of the world's rhythm, 2 the drawn frame of each pair.
 void BM_BossAttackFrame(benchmark::State& state) {
   GameWorld world;
   EnterBossBattle();
   const int step = static_cast<int>(state.range(0));
   const int from = static_cast<int>(state.range(1)), to = static_cast<int>(state.range(2));
-  const bool drawn = state.range(3) != 0;
+  const int64_t timed = state.range(3);
   StartAttack(step, from);
-  if (!drawn) {
+  if (timed == 0) {
     if (!rt::ObjectType_Exists(kBenchNoDrawType)) rt::ObjectType_Declare<bench_no_draw>();
     rt::Instance_Create(0, 0, kBenchNoDrawType);
   }
+  using Clock = std::chrono::steady_clock;
   int64_t frames = 0;
   for (auto _ : state) {
-    Frame();
+    if (timed == 2) {
+      const Clock::time_point t0 = Clock::now();
+      Frame();
+      const Clock::time_point t1 = Clock::now();
+      Frame();
+      const Clock::time_point t2 = Clock::now();
+      state.SetIterationTime(std::chrono::duration<double>(std::max(t1 - t0, t2 - t1)).count());
+    } else {
+      Frame();
+    }
     ++frames;
-    if (!Turn() || Turn()->timer >= to) {
+    if (PastStretch(to)) {
       state.PauseTiming();
       StartAttack(step, from);
       state.ResumeTiming();
     }
   }
   state.SetItemsProcessed(frames);
-  state.SetLabel(drawn ? "logic and drawing, per frame (every second drawn)" : "logic only");
+  const char* labels[] = {"logic only", "logic and drawing, per frame (every second drawn)",
+                          "the drawn frame of each pair, logic and drawing"};
+  state.SetLabel(labels[timed]);
 }
 BENCHMARK(BM_BossAttackFrame)
     ->ArgNames({"step", "from", "to", "drawn"})
@@ -104,6 +124,14 @@ BENCHMARK(BM_BossAttackFrame)
     ->Args({24, 430, 555, 1})
     ->Args({27, 700, 995, 0})
     ->Args({27, 700, 995, 1})
+    ->Unit(benchmark::kMicrosecond);
+// The drawn frames alone, timed by hand (the pair's cheaper frame left out).
+BENCHMARK(BM_BossAttackFrame)
+    ->Name("BM_BossAttackDrawnFrame")
+    ->ArgNames({"step", "from", "to", "timed"})
+    ->Args({24, 430, 555, 2})
+    ->Args({27, 700, 995, 2})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
