@@ -46,6 +46,9 @@ void Setup() {
     fs::copy_file(fs::path("assets") / file, Root() / file);
   }
   std::atexit([] {
+    // Graphics own the game frame's canvas; quit them so the leak check sees it freed.
+    rt::Audio_Shutdown();
+    rt::Graphics_Quit();
     std::error_code ignored;
     fs::remove_all(Root(), ignored);
   });

@@ -42,6 +42,12 @@ void Setup() {
   hm::Typer_Register();
   rt::Room_Register({kFuzzRoom, "room_fuzz", 640, 480, false, {}, nullptr});
   rt::Game_Launch(kFuzzRoom);
+  // Graphics own the game frame's canvas; quit them at exit so the leak check sees it freed.
+  std::atexit([] {
+    rt::Game_Shutdown();
+    rt::Audio_Shutdown();
+    rt::Graphics_Quit();
+  });
 }
 
 }  // namespace
