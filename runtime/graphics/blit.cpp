@@ -260,10 +260,12 @@ struct Step {
 };
 
 // The smallest x with p + step x >= bound, for a rising p (step > 0). Estimated in floating
-// point (cut toward zero, which is within one of the answer and needs no call to ceil), then
-// put right with exact whole-number tests.
+// point, rounded up without a call to ceil (which the baseline instruction set lacks), then put
+// right with exact whole-number tests, which then almost never loop.
 int64_t FirstReaching(int64_t p, int64_t step, double inverse, int64_t bound) {
-  auto x = static_cast<int64_t>(static_cast<double>(bound - p) * inverse);
+  const double t = static_cast<double>(bound - p) * inverse;
+  auto x = static_cast<int64_t>(t);
+  x += static_cast<double>(x) < t ? 1 : 0;
   while (p + step * x < bound) ++x;
   while (p + step * (x - 1) >= bound) --x;
   return x;
