@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/assets.h"
 #include "runtime/audio/sound.h"
@@ -65,6 +67,62 @@ TEST(AssetManifest, PicturesHaveTheStatedSize) {
     EXPECT_EQ(image->h, e["height"].get<int>());
     SDL_FreeSurface(image);
   }
+}
+
+// The code points of a UTF-8 text (the manifest's own, so well formed).
+std::vector<char32_t> CodePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n && i + k < s.size(); ++k) cp = cp << 6 | (s[i + k] & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// The lettering font writes Russian words on buttons and captions: every capital of the
+// Russian alphabet needs a picture of its own (Щ drawn as Ш turned ПОЩАДА into another word).
+// Only Ё may share Е's, as Russian print often does.
+TEST(AssetManifest, EveryRussianCapitalOfTheLetteringFontHasItsOwnGlyph) {
+  const nlohmann::json manifest = ShippedManifest();
+  const nlohmann::json* font = nullptr;
+  for (const auto& e : manifest["assets"]) {
+    if (e.value("name", "") == "font_crypt_of_tomorrow") font = &e;
+  }
+  ASSERT_NE(font, nullptr);
+  SDL_Surface* loaded = IMG_Load(("assets/" + (*font)["file"].get<std::string>()).c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(image, nullptr);
+  const int cell = (*font)["width"].get<int>();
+  const std::vector<char32_t> chars = CodePoints((*font)["chars"].get<std::string>());
+  // Whether each pixel of the character's frame is inked, row by row.
+  auto glyph = [&](char32_t ch) {
+    std::vector<bool> ink;
+    for (size_t f = 0; f < chars.size(); ++f) {
+      if (chars[f] != ch) continue;
+      for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < cell; ++x)
+          ink.push_back(row[(static_cast<int>(f) * cell + x) * 4 + 3] > 0);
+      }
+    }
+    return ink;
+  };
+  std::map<std::vector<bool>, char32_t> seen;
+  for (char32_t ch = U'А'; ch <= U'Я'; ++ch) {
+    const std::vector<bool> ink = glyph(ch);
+    SCOPED_TRACE(static_cast<unsigned>(ch));
+    ASSERT_FALSE(ink.empty()) << "the font lacks the letter";
+    const auto [it, fresh] = seen.emplace(ink, ch);
+    EXPECT_TRUE(fresh) << "drawn as U+" << std::hex << static_cast<unsigned>(it->second);
+  }
+  EXPECT_EQ(glyph(U'Ё'), glyph(U'Е'));
+  SDL_FreeSurface(image);
 }
 
 TEST(AssetManifest, SoundsDecodeToTheStatedLength) {

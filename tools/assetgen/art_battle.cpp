@@ -269,8 +269,16 @@ std::vector<Image> Button(const FontAsset& font, const std::string& label, int i
                      Rgb(255, 0, 0));
     }
     img.Blit(ic.Scaled(2), 8, 8);
+    // The label is centred in the 68 pixels right of the icon; a word too long for them at
+    // the full two-pixel gap between letters (ДЕЙСТВ, ПОЩАДА) closes its gaps to one.
+    constexpr int kLabelLeft = 36, kLabelWidth = 68;
     const int tw = TextWidth(font, label) * 2;
-    DrawText(img, font, label, 36 + (68 - tw) / 2, 14, ink, 2);
+    if (tw <= kLabelWidth) {
+      DrawText(img, font, label, kLabelLeft + (kLabelWidth - tw) / 2, 14, ink, 2);
+    } else {
+      const int tight = TightTextWidth(font, label, 2);
+      DrawTightText(img, font, label, kLabelLeft + (kLabelWidth - tight) / 2, 14, ink, 2);
+    }
     frames.push_back(img);
   }
   return frames;

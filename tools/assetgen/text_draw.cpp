@@ -1,5 +1,7 @@
 #include "assetgen/text_draw.h"
 
+#include <algorithm>
+
 namespace gen {
 namespace {
 
@@ -19,6 +21,13 @@ void ForEachChar(const std::string& s, Fn fn) {
   }
 }
 
+// How many of the characters of `text` the font has.
+int CharCount(const FontAsset& font, const std::string& text) {
+  int n = 0;
+  ForEachChar(text, [&](const std::string& ch) { n += FindGlyph(font, ch) >= 0 ? 1 : 0; });
+  return n;
+}
+
 }  // namespace
 
 int TextWidth(const FontAsset& font, const std::string& text, int spacing) {
@@ -34,8 +43,12 @@ int TextWidth(const FontAsset& font, const std::string& text, int spacing) {
   return w;
 }
 
-void DrawText(Image& image, const FontAsset& font, const std::string& text, int x, int y,
-              Color color, int scale, int spacing) {
+namespace {
+
+// Draws each glyph at the pen, which moves by the glyph's advance times `scale` plus `gap`
+// image pixels.
+void DrawGlyphs(Image& image, const FontAsset& font, const std::string& text, int x, int y,
+                Color color, int scale, int gap) {
   int pen = x;
   ForEachChar(text, [&](const std::string& ch) {
     const int g = FindGlyph(font, ch);
@@ -45,8 +58,24 @@ void DrawText(Image& image, const FontAsset& font, const std::string& text, int 
       for (int i = 0; i < glyph.Width(); ++i)
         if (glyph.At(i, j).a > 0)
           image.FillRect(pen + i * scale, y + j * scale, scale, scale, color);
-    pen += (font.advances[static_cast<size_t>(g)] + spacing) * scale;
+    pen += font.advances[static_cast<size_t>(g)] * scale + gap;
   });
+}
+
+}  // namespace
+
+void DrawText(Image& image, const FontAsset& font, const std::string& text, int x, int y,
+              Color color, int scale, int spacing) {
+  DrawGlyphs(image, font, text, x, y, color, scale, spacing * scale);
+}
+
+int TightTextWidth(const FontAsset& font, const std::string& text, int scale) {
+  return TextWidth(font, text, 0) * scale + std::max(CharCount(font, text) - 1, 0);
+}
+
+void DrawTightText(Image& image, const FontAsset& font, const std::string& text, int x, int y,
+                   Color color, int scale) {
+  DrawGlyphs(image, font, text, x, y, color, scale, 1);
 }
 
 }  // namespace gen

@@ -15,4 +15,10 @@ int TextWidth(const FontAsset& font, const std::string& text, int spacing = 1);
 void DrawText(Image& image, const FontAsset& font, const std::string& text, int x, int y,
               Color color, int scale = 1, int spacing = 1);
 
+// Enlarged lettering that closes its gaps between characters to one image pixel: a word too
+// long for its place at the full gap of `scale` pixels. Width in image pixels, and drawing.
+int TightTextWidth(const FontAsset& font, const std::string& text, int scale);
+void DrawTightText(Image& image, const FontAsset& font, const std::string& text, int x, int y,
+                   Color color, int scale);
+
 }  // namespace gen
