@@ -194,9 +194,15 @@ class Table {
 Table g_table;
 
 // Whether the entry was made from the instance's present inputs (the sprites may have changed).
+// Bit for bit, so a NaN matches itself and -0 is not taken for 0; the three fields are tested
+// together, with one branch, as this runs for every candidate of every query.
 bool Current(const Hot& e, const Instance& inst, int mask, unsigned stamp) {
-  return e.mask == mask && e.stamp == stamp && Same(e.xscale, inst.image_xscale) &&
-         Same(e.yscale, inst.image_yscale) && Same(e.angle, inst.image_angle);
+  const uint64_t differ =
+      (std::bit_cast<uint64_t>(e.xscale) ^ std::bit_cast<uint64_t>(inst.image_xscale)) |
+      (std::bit_cast<uint64_t>(e.yscale) ^ std::bit_cast<uint64_t>(inst.image_yscale)) |
+      (std::bit_cast<uint64_t>(e.angle) ^ std::bit_cast<uint64_t>(inst.image_angle)) |
+      static_cast<uint64_t>(static_cast<unsigned>(e.mask ^ mask) | (e.stamp ^ stamp));
+  return differ == 0;
 }
 
 // An entry made or brought up to date; apart, so the common case stays small.
