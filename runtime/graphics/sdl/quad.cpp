@@ -214,9 +214,14 @@ void SoftwareQuad(Canvas* target, const Picture& pic, const Point p[4], const Te
     SDL_RenderGeometry(target->shapes, nullptr, verts, 4, kIndices, 6);
     return;
   }
+  // Only an upright or half-turned rectangle is drawn as a copy (below); a quad whose top edge
+  // is plainly turned goes to the affine map without its angle being worked out. The bound
+  // lies well inside the angle CopyOf still calls upright.
+  const double top_dx = p[1].x - p[0].x, top_dy = p[1].y - p[0].y;
+  const bool may_be_upright = std::fabs(top_dy) <= 1e-7 * std::fabs(top_dx);
   Copy copy;
   bool empty = false;
-  const bool rectangle = flat && CopyOf(p, uv, &copy, &empty);
+  const bool rectangle = flat && may_be_upright && CopyOf(p, uv, &copy, &empty);
   if (rectangle && empty) return;
   if (pic.pass) {
     if (rectangle && copy.angle == 0 && copy.flip == SDL_FLIP_NONE &&
