@@ -26,12 +26,9 @@ readonly frames=27600
 readonly russian_last_confirm=26590
 input="$root/tests/app/boss_fight.input"
 
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_boss_fight.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-ln -s "$root/assets" "$scratch/assets"
-ln -s "$root/locale" "$scratch/locale"
+source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
+sim_scratch boss_fight
+link_data "$scratch"
 
 script="$scratch/fight.input"
 starts=1

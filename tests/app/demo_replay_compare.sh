@@ -32,10 +32,8 @@ done
 options=("$@")
 readonly demo_file="hollowmere_engine./flag/demo/0"
 
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_replay.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
+sim_scratch replay
 
 # run NAME FRAMES SHOT_FRAMES ARGS...: runs the simulator in $scratch/NAME for FRAMES frames
 # with screenshots at SHOT_FRAMES (a space-separated list); leaves out.txt (the dump), err.txt
@@ -43,9 +41,7 @@ trap 'rm -rf "$scratch"' EXIT
 run() {
   local dir="$scratch/$1" run_frames=$2 run_shots=$3
   shift 3
-  mkdir -p "$dir"
-  ln -sfn "$root/assets" "$dir/assets"
-  ln -sfn "$root/locale" "$dir/locale"
+  link_data "$dir"
   local args=(--frames "$run_frames" --dump --hide-demo-indicator "${options[@]}" "$@")
   for frame in $run_shots; do args+=(--screenshot "$frame:$dir/shot_$frame.png"); done
   if ! (cd "$dir" && "$sim" "${args[@]}" >"$dir/out.txt" 2>"$dir/err.txt"); then

@@ -17,18 +17,14 @@ sim=$(realpath "$1")
 root=$(realpath "${2:-$(dirname "$0")/../..}")
 play="$root/tests/app/field_playthrough.input"
 again="$root/tests/app/field_continue.input"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_field.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
+sim_scratch field
 status=0
 
 # Runs the simulator in folder $1 with input $2 for $3 frames from room_menu; the dump,
 # flattened to one line without blanks, goes to $1/dump, the debug lines to $1/debug.
 run() {
-  mkdir -p "$1"
-  [[ -e "$1/assets" ]] || ln -s "$root/assets" "$1/assets"
-  [[ -e "$1/locale" ]] || ln -s "$root/locale" "$1/locale"
+  link_data "$1"
   (cd "$1" && "$sim" --room room_menu --frames "$3" --input "$2" --dump >out.json 2>debug)
   tr -d ' \n' <"$1/out.json" >"$1/dump"
 }

@@ -22,18 +22,14 @@ readonly seed=20240611
 readonly shots=(150 300)
 input="$root/tests/app/golden.input"
 
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_golden.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
+sim_scratch golden
 
 # run NAME SIM: runs SIM in $scratch/NAME; leaves out.txt (the dump), log.txt (the debug lines,
 # without a sanitizer's own "==PID==" lines) and shot_FRAME.png there.
 run() {
   local dir="$scratch/$1"
-  mkdir -p "$dir"
-  ln -s "$root/assets" "$dir/assets"
-  ln -s "$root/locale" "$dir/locale"
+  link_data "$dir"
   local args=(--frames "$frames" --seed "$seed" --input "$input" --dump)
   for frame in "${shots[@]}"; do args+=(--screenshot "$frame:$dir/shot_$frame.png"); done
   if ! (cd "$dir" && "$2" "${args[@]}" >"$dir/out.txt" 2>"$dir/err.txt"); then

@@ -19,18 +19,14 @@ input=$(realpath "$3")
 frames=$4
 shift 4
 
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_no_draw.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
+sim_scratch no_draw
 
 # run NAME [OPTIONS ...]: runs the simulator in $scratch/NAME, leaving out.txt and err.txt.
 run() {
   local dir="$scratch/$1"
   shift
-  mkdir -p "$dir"
-  ln -s "$root/assets" "$dir/assets"
-  ln -s "$root/locale" "$dir/locale"
+  link_data "$dir"
   if ! (cd "$dir" && "$sim" --frames "$frames" --input "$input" --dump "$@" >"$dir/out.txt" \
       2>"$dir/err.txt"); then
     cat "$dir/err.txt" >&2

@@ -10,12 +10,9 @@ set -euo pipefail
 
 sim=$(realpath "$1")
 root=$(realpath "${2:-$(dirname "$0")/../..}")
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_touch.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-ln -s "$root/assets" "$scratch/assets"
-ln -s "$root/locale" "$scratch/locale"
+source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
+sim_scratch touch
+link_data "$scratch"
 (cd "$scratch" && "$sim" --frames 170 --touch --practice --input "$root/tests/app/touch_controls.input" \
   --dump >"$scratch/out.json")
 
