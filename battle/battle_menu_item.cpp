@@ -20,6 +20,7 @@
 #include "player/item.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/draw_state.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/text.h"
 #include "runtime/objects/instances.h"
@@ -245,11 +246,7 @@ void battle_menu_item_ui::PlaceCursor() const {
 
 void battle_menu_item_ui::OnDraw() {
   const Corner corner = BoardCorner();
-  const int old_color = rt::Draw_GetColor();
-  const double old_alpha = rt::Draw_GetAlpha();
-  const int old_font = rt::Draw_GetFont();
-  const rt::HAlign old_halign = rt::Draw_GetHAlign();
-  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  const rt::DrawStateKeeper kept;
   rt::Draw_SetColor(rt::kColorWhite);
   rt::Draw_SetAlpha(1);
   rt::Draw_SetFont(font_);
@@ -257,11 +254,6 @@ void battle_menu_item_ui::OnDraw() {
   rt::Draw_SetVAlign(rt::VAlign::kTop);
   rt::Draw_TextTransformed(corner.left + kLabelX, corner.top + kLabelY, PageLabel(), kLabelScale,
                            kLabelScale, 0);
-  rt::Draw_SetColor(old_color);
-  rt::Draw_SetAlpha(old_alpha);
-  rt::Draw_SetFont(old_font);
-  rt::Draw_SetHAlign(old_halign);
-  rt::Draw_SetVAlign(old_valign);
 }
 
 }  // namespace hm

@@ -7,26 +7,18 @@
 #include "runtime/objects/object_type.h"
 
 namespace hm {
-namespace {
-
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
-}  // namespace
 
 void BattleArena_Register() {
-  Declare<block>();
-  Declare<battle_board>();
-  Declare<battle_soul>();
-  Declare<battle_soul_red>();
-  Declare<battle_soul_blue>();
-  Declare<battle_bullet>();
-  Declare<battle_bullet_simple_inside>();
-  Declare<battle_bullet_simple_outside>();
-  Declare<battle_platform>();
-  Declare<battle_platform_tetris_fallen>();
+  rt::ObjectType_DeclareOnce<block>();
+  rt::ObjectType_DeclareOnce<battle_board>();
+  rt::ObjectType_DeclareOnce<battle_soul>();
+  rt::ObjectType_DeclareOnce<battle_soul_red>();
+  rt::ObjectType_DeclareOnce<battle_soul_blue>();
+  rt::ObjectType_DeclareOnce<battle_bullet>();
+  rt::ObjectType_DeclareOnce<battle_bullet_simple_inside>();
+  rt::ObjectType_DeclareOnce<battle_bullet_simple_outside>();
+  rt::ObjectType_DeclareOnce<battle_platform>();
+  rt::ObjectType_DeclareOnce<battle_platform_tetris_fallen>();
 }
 
 }  // namespace hm

@@ -12,6 +12,7 @@
 #include "runtime/rooms/room.h"
 
 namespace hm {
+
 namespace {
 
 double ReadBonus(const rt::Instance& controller, BattleBonus stat) {

@@ -12,12 +12,8 @@
 #include "runtime/rooms/room.h"
 
 namespace hm {
-namespace {
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
+namespace {
 
 // The field rooms that start an encounter as soon as they are entered. Encounters 1 and 2 are
 // defined nowhere in this game, so those two rooms only write the missing-encounter line.
@@ -33,13 +29,13 @@ void BattleEnemies_Register() {
   // The rooms' code and the boss port are handed over once, with the first declaration, so a
   // second registration neither doubles the code nor replaces a boss layer's port.
   const bool first = !rt::ObjectType_Exists(OBJ_BATTLE_ENEMY);
-  Declare<battle_enemy>();
-  Declare<battle_enemy_practice>();
-  Declare<battle_turn>();
-  Declare<battle_turn_simple>();
-  Declare<battle_dialog_enemy>();
-  Declare<encounter_anim>();
-  Declare<exclamation>();
+  rt::ObjectType_DeclareOnce<battle_enemy>();
+  rt::ObjectType_DeclareOnce<battle_enemy_practice>();
+  rt::ObjectType_DeclareOnce<battle_turn>();
+  rt::ObjectType_DeclareOnce<battle_turn_simple>();
+  rt::ObjectType_DeclareOnce<battle_dialog_enemy>();
+  rt::ObjectType_DeclareOnce<encounter_anim>();
+  rt::ObjectType_DeclareOnce<exclamation>();
   if (!first) return;
   AddEncounterRooms();
   BattleEnemyPractice_FillBossPort();

@@ -15,34 +15,26 @@
 #include "runtime/objects/object_type.h"
 
 namespace hm {
-namespace {
-
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
-}  // namespace
 
 void BattleFight_Register() {
-  Declare<battle_menu_fight>();
-  Declare<battle_menu_fight_knife>();
-  Declare<battle_menu_fight_notebook>();
-  Declare<battle_menu_fight_shoes>();
-  Declare<battle_menu_fight_toughglove>();
-  Declare<battle_damage>();
-  Declare<battle_menu_fight_hp_bar>();
-  Declare<battle_menu_fight_anim_knife>();
-  Declare<battle_menu_fight_anim_book_1>();
-  Declare<battle_menu_fight_anim_book>();
-  Declare<battle_menu_fight_anim_shoes_1>();
-  Declare<battle_menu_fight_anim_shoes>();
-  Declare<battle_menu_fight_anim_glove_1>();
-  Declare<battle_menu_fight_anim_glove>();
-  Declare<battle_menu_fight_anim_glove_mini_1>();
-  Declare<battle_menu_fight_anim_glove_mini>();
-  Declare<battle_menu_fight_anim_glove_z_1>();
-  Declare<battle_menu_fight_anim_glove_z>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_knife>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_notebook>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_shoes>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_toughglove>();
+  rt::ObjectType_DeclareOnce<battle_damage>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_hp_bar>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_knife>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_book_1>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_book>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_shoes_1>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_shoes>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_glove_1>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_glove>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_glove_mini_1>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_glove_mini>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_glove_z_1>();
+  rt::ObjectType_DeclareOnce<battle_menu_fight_anim_glove_z>();
   // A new game fights with the knife; equipping a weapon item brings its own aim game.
   World_SetStartingFightObject(battle_menu_fight_knife::kType);
   WeaponPort_Set({.toy_knife = battle_menu_fight_knife::kType,

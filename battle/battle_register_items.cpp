@@ -5,12 +5,8 @@
 #include "runtime/objects/object_type.h"
 
 namespace hm {
-namespace {
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
+namespace {
 
 // The foods that sharpen the player for the rest of a battle add to the controller's
 // temporary bonuses.
@@ -31,8 +27,8 @@ bool RaiseBonus(BattleBonus stat, double amount) {
 }  // namespace
 
 void BattleItems_Register() {
-  Declare<battle_menu_item_scrollbar>();
-  Declare<battle_menu_item_ui>();
+  rt::ObjectType_DeclareOnce<battle_menu_item_scrollbar>();
+  rt::ObjectType_DeclareOnce<battle_menu_item_ui>();
   BattleBonusPort_Set({&RaiseBonus});
 }
 

@@ -10,12 +10,8 @@
 #include "runtime/rooms/room.h"
 
 namespace hm {
-namespace {
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
+namespace {
 
 // The game-over room holds exactly one game-over screen from its start.
 void AddGameoverScreen() {
@@ -30,11 +26,11 @@ void AddGameoverScreen() {
 }  // namespace
 
 void BattleResults_Register() {
-  Declare<battle_death_particle_collision>();
-  Declare<battle_death_particle>();
-  Declare<gameover>();
-  Declare<gameover_shard>();
-  Declare<gameover_header>();
+  rt::ObjectType_DeclareOnce<battle_death_particle_collision>();
+  rt::ObjectType_DeclareOnce<battle_death_particle>();
+  rt::ObjectType_DeclareOnce<gameover>();
+  rt::ObjectType_DeclareOnce<gameover_shard>();
+  rt::ObjectType_DeclareOnce<gameover_header>();
   AddGameoverScreen();
 }
 

@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/draw_state.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/text.h"
 
@@ -93,11 +94,7 @@ void battle_ui::OnDraw() {
   const double hp = Player_GetHp(), hp_max = Player_GetHpMax(), kr = Player_GetKr();
   const bool phase_2 = Boss_IsPhase2();
 
-  const int old_color = rt::Draw_GetColor();
-  const double old_alpha = rt::Draw_GetAlpha();
-  const int old_font = rt::Draw_GetFont();
-  const rt::HAlign old_halign = rt::Draw_GetHAlign();
-  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  const rt::DrawStateKeeper kept;
   rt::Draw_SetAlpha(1);
   rt::Draw_SetFont(font_);
   rt::Draw_SetHAlign(rt::HAlign::kLeft);
@@ -123,12 +120,6 @@ void battle_ui::OnDraw() {
   rt::Draw_SetColor(kr > 0 ? kColorKarma : rt::kColorWhite);
   rt::Draw_TextTransformed(text_x, y - 2, HpLine(phase_2 ? hp + kr : hp, hp_max), kTextScale,
                            kTextScale, 0);
-
-  rt::Draw_SetColor(old_color);
-  rt::Draw_SetAlpha(old_alpha);
-  rt::Draw_SetFont(old_font);
-  rt::Draw_SetHAlign(old_halign);
-  rt::Draw_SetVAlign(old_valign);
 }
 
 }  // namespace hm

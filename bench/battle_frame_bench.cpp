@@ -18,16 +18,12 @@
 #include "battle/battle_state.h"
 #include "battle/battle_turn_info.h"
 #include "battle/encounter.h"
+#include "bench/game_world.h"
 #include "core/assets.h"
 #include "core/core.h"
-#include "core/flag.h"
 #include "core/input.h"
 #include "core/room_ids.h"
-#include "runtime/audio/audio.h"
-#include "runtime/base/debug.h"
-#include "runtime/graphics/graphics.h"
 #include "runtime/objects/instances.h"
-#include "runtime/platform/graphics_renderer.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
 #include "text/text_module.h"
@@ -52,43 +48,27 @@ class bench_bullet_turner : public rt::Instance {
   }
 };
 
-// The game registered and launched headless, in the turn state of a battle with no time limit.
-class BattleWorld {
+// The core, text and battle layers registered with the two bench types; the first room.
+int SetUpBattleLayers() {
+  Assets_LoadAll();
+  Core_Register();
+  Text_Register();
+  Battle_Register();
+  rt::ObjectType_Declare<bench_quiet_enemy>();
+  rt::ObjectType_Declare<bench_bullet_turner>();
+  return Core_FirstRoom();
+}
+
+// The battle layers launched headless, in the turn state of a battle with no time limit.
+class BattleWorld : public GameWorld {
  public:
-  BattleWorld() {
-    rt::Debug_SetEcho(false);
-    rt::GraphicsConfig config;
-    config.headless = true;
-    rt::Graphics_Init(config);
-    rt::Renderer_Set(&renderer_);
-    rt::Audio_Init(rt::AudioBackend::Null);
-    rt::ObjectType_ClearAll();
-    rt::Room_ClearAll();
-    Assets_LoadAll();
-    Core_Register();
-    Text_Register();
-    Battle_Register();
-    rt::ObjectType_Declare<bench_quiet_enemy>();
-    rt::ObjectType_Declare<bench_bullet_turner>();
-    rt::Game_Launch(Core_FirstRoom());
-    for (int i = 0; i < 10 && rt::Room_Current() != ROOM_LOGO; ++i) rt::Game_Frame();
+  BattleWorld() : GameWorld(&SetUpBattleLayers) {
     Encounter_Set(0, kBenchEnemyType, -1, -1, "* Bench.", -1, true);
     rt::Room_Goto(ROOM_BATTLE);
     rt::Game_Frame();
     Battle_SetTurnTime(-1);
     Battle_SetState(BATTLE_STATE_TURN);
   }
-  ~BattleWorld() {
-    rt::Game_Shutdown();
-    Flag_Uninit();
-    Input_Uninit();
-    rt::Renderer_Set(nullptr);
-    rt::Audio_Shutdown();
-    rt::Graphics_Quit();
-    rt::Debug_SetEcho(true);
-  }
-  BattleWorld(const BattleWorld&) = delete;
-  BattleWorld& operator=(const BattleWorld&) = delete;
 
   // Bullets on a grid over the board's inside, leaving the soul at the centre untouched.
   static void AddBullets(int count) {
@@ -107,9 +87,6 @@ class BattleWorld {
     }
     rt::Instance_Create(0, 0, kBenchTurnerType);
   }
-
- private:
-  rt::GraphicsRenderer renderer_;
 };
 
 void BM_BattleFrame(benchmark::State& state) {

@@ -90,7 +90,7 @@ void BM_BossAttackFrame(benchmark::State& state) {
   const int64_t timed = state.range(3);
   StartAttack(step, from);
   if (timed == 0) {
-    if (!rt::ObjectType_Exists(kBenchNoDrawType)) rt::ObjectType_Declare<bench_no_draw>();
+    rt::ObjectType_DeclareOnce<bench_no_draw>();
     rt::Instance_Create(0, 0, kBenchNoDrawType);
   }
   using Clock = std::chrono::steady_clock;

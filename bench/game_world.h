@@ -1,7 +1,7 @@
 #pragma once
-// The whole game registered as hollowmere-sim registers it and launched on the headless
-// renderer with the silent audio backend, run until it stands in the logo room. Benchmarks
-// of whole frames start from here.
+// The game registered (by default all of it, as hollowmere-sim registers it) and launched on
+// the headless renderer with the silent audio backend, run until it stands in the logo room.
+// Benchmarks of whole frames start from here.
 
 #include "app/game_setup.h"
 #include "core/flag.h"
@@ -18,9 +18,16 @@
 
 namespace hm {
 
+// Registers the whole game; the first room it names.
+inline int SetUpWholeGame() {
+  Game_Setup();
+  return Game_FirstRoom();
+}
+
 class GameWorld {
  public:
-  GameWorld() {
+  // `set_up` registers the types, rooms and assets and returns the first room.
+  explicit GameWorld(int (*set_up)() = &SetUpWholeGame) {
     rt::Debug_SetEcho(false);
     rt::GraphicsConfig config;
     config.headless = true;
@@ -29,8 +36,7 @@ class GameWorld {
     rt::Audio_Init(rt::AudioBackend::Null);
     rt::ObjectType_ClearAll();
     rt::Room_ClearAll();
-    Game_Setup();
-    rt::Game_Launch(Game_FirstRoom());
+    rt::Game_Launch(set_up());
     for (int i = 0; i < 10 && rt::Room_Current() != ROOM_LOGO; ++i) rt::Game_Frame();
   }
   ~GameWorld() {

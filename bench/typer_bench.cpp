@@ -43,7 +43,7 @@ void StartTyperWorld() {
   Lang_LoadSprite(0);
   Lang_LoadFont(0);
   Typer_Register();
-  if (!rt::ObjectType_Exists(OBJ_FACE)) rt::ObjectType_Declare<face>();
+  rt::ObjectType_DeclareOnce<face>();
   rt::Room_Register({1, "room_bench_typer", 640, 480, false, {}, nullptr});
   rt::Game_Launch(1);
 }

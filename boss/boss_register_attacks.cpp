@@ -4,10 +4,6 @@
 
 namespace hm {
 
-void BossAttacks_Register() {
-  if (!rt::ObjectType_Exists(battle_turn_murrik_1::kType)) {
-    rt::ObjectType_Declare<battle_turn_murrik_1>();
-  }
-}
+void BossAttacks_Register() { rt::ObjectType_DeclareOnce<battle_turn_murrik_1>(); }
 
 }  // namespace hm

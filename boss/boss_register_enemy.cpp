@@ -13,11 +13,6 @@
 namespace hm {
 namespace {
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
 const battle_enemy_simple& AsBoss(const rt::Instance& boss) {
   return static_cast<const battle_enemy_simple&>(boss);
 }
@@ -41,8 +36,8 @@ void SetPose(double pose) {
 // The port is filled on every registration, after the battle layer's, so the boss replaces the
 // practice post that stands in for him there.
 void BossEnemy_Register() {
-  Declare<battle_enemy_simple>();
-  Declare<battle_enemy_simple_1>();
+  rt::ObjectType_DeclareOnce<battle_enemy_simple>();
+  rt::ObjectType_DeclareOnce<battle_enemy_simple_1>();
   MurrikBody_Declare();
   BossPort_Set({.instance = &FindBoss,
                 .turn = [](const rt::Instance& boss) { return AsBoss(boss)._turn; },

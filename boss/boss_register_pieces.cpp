@@ -9,24 +9,16 @@
 #include "runtime/objects/object_type.h"
 
 namespace hm {
-namespace {
-
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
-}  // namespace
 
 void BossPieces_Register() {
-  Declare<bullet_bone>();
-  Declare<battle_bullet_wbonestab>();
-  Declare<battle_bullet_kalvo>();
-  Declare<battle_platform_tetris>();
-  Declare<battle_obj_warn_tetris>();
-  Declare<battle_obj_warn>();
-  Declare<battle_enemy_kalvo>();
-  Declare<battle_turn_kalvo>();
+  rt::ObjectType_DeclareOnce<bullet_bone>();
+  rt::ObjectType_DeclareOnce<battle_bullet_wbonestab>();
+  rt::ObjectType_DeclareOnce<battle_bullet_kalvo>();
+  rt::ObjectType_DeclareOnce<battle_platform_tetris>();
+  rt::ObjectType_DeclareOnce<battle_obj_warn_tetris>();
+  rt::ObjectType_DeclareOnce<battle_obj_warn>();
+  rt::ObjectType_DeclareOnce<battle_enemy_kalvo>();
+  rt::ObjectType_DeclareOnce<battle_turn_kalvo>();
 }
 
 }  // namespace hm

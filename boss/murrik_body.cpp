@@ -33,11 +33,6 @@ void SweatWithBoss(rt::Instance& drop) {
   drop.y = boss->y;
 }
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
 }  // namespace
 
 void murrikp2_torso::OnCreate() { TakePicture(*this, BossVariant_Newer().torso_sprite); }
@@ -56,14 +51,14 @@ void sweating_1::OnCreate() { StartSweat(*this, BossVariant_Vanilla().sweat_spri
 void sweating_1::OnStep() { SweatWithBoss(*this); }
 
 void MurrikBody_Declare() {
-  Declare<murrikp2_torso>();
-  Declare<murrikp2_head>();
-  Declare<murrikp2_legs>();
-  Declare<murrikp2_torso_1>();
-  Declare<murrikp2_head_1>();
-  Declare<murrikp2_legs_1>();
-  Declare<sweating>();
-  Declare<sweating_1>();
+  rt::ObjectType_DeclareOnce<murrikp2_torso>();
+  rt::ObjectType_DeclareOnce<murrikp2_head>();
+  rt::ObjectType_DeclareOnce<murrikp2_legs>();
+  rt::ObjectType_DeclareOnce<murrikp2_torso_1>();
+  rt::ObjectType_DeclareOnce<murrikp2_head_1>();
+  rt::ObjectType_DeclareOnce<murrikp2_legs_1>();
+  rt::ObjectType_DeclareOnce<sweating>();
+  rt::ObjectType_DeclareOnce<sweating_1>();
 }
 
 }  // namespace hm

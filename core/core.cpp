@@ -16,13 +16,13 @@
 namespace hm {
 
 void Core_Register() {
-  if (!rt::ObjectType_Exists(OBJ_WORLD)) rt::ObjectType_Declare<world>();
-  if (!rt::ObjectType_Exists(OBJ_CAMERA)) rt::ObjectType_Declare<camera>();
-  if (!rt::ObjectType_Exists(OBJ_FADER)) rt::ObjectType_Declare<fader>();
-  if (!rt::ObjectType_Exists(OBJ_BORDER)) rt::ObjectType_Declare<border>();
-  if (!rt::ObjectType_Exists(OBJ_BLUR_SHADER)) rt::ObjectType_Declare<blur_shader>();
-  if (!rt::ObjectType_Exists(OBJ_SHAKER)) rt::ObjectType_Declare<shaker>();
-  if (!rt::ObjectType_Exists(OBJ_BG)) rt::ObjectType_Declare<bg>();
+  rt::ObjectType_DeclareOnce<world>();
+  rt::ObjectType_DeclareOnce<camera>();
+  rt::ObjectType_DeclareOnce<fader>();
+  rt::ObjectType_DeclareOnce<border>();
+  rt::ObjectType_DeclareOnce<blur_shader>();
+  rt::ObjectType_DeclareOnce<shaker>();
+  rt::ObjectType_DeclareOnce<bg>();
   Rooms_Register();
   Globals_Register();
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/draw_state.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/sprite.h"
 #include "text/lang.h"
@@ -39,11 +40,7 @@ void DemoIndicator_Draw(const NamedSprite& icon, int tick, std::span<const DemoL
   if (DemoIndicator_IconShown(tick)) {
     rt::Draw_SpriteExt(icon.id(), 0, kIconX, kIconY, kIconScale, kIconScale, 0, rt::kColorWhite, 1);
   }
-  const int old_font = rt::Draw_GetFont();
-  const int old_color = rt::Draw_GetColor();
-  const double old_alpha = rt::Draw_GetAlpha();
-  const rt::HAlign old_halign = rt::Draw_GetHAlign();
-  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  const rt::DrawStateKeeper kept;
   rt::Draw_SetFont(DotumcheFont());
   rt::Draw_SetColor(rt::kColorRed);
   rt::Draw_SetAlpha(1);
@@ -52,11 +49,6 @@ void DemoIndicator_Draw(const NamedSprite& icon, int tick, std::span<const DemoL
     rt::Draw_SetHAlign(label.align);
     rt::Draw_Text(label.x, label.y, label.text);
   }
-  rt::Draw_SetFont(old_font);
-  rt::Draw_SetColor(old_color);
-  rt::Draw_SetAlpha(old_alpha);
-  rt::Draw_SetHAlign(old_halign);
-  rt::Draw_SetVAlign(old_valign);
 }
 
 void Demo_SetIndicatorShown(bool shown) { g_shown = shown; }

@@ -20,8 +20,8 @@ void ReleaseDemos() { Demo_Uninit(); }
 }  // namespace
 
 void Demo_Register() {
-  if (!rt::ObjectType_Exists(OBJ_DEMO_RECORDER)) rt::ObjectType_Declare<demo_recorder>();
-  if (!rt::ObjectType_Exists(OBJ_DEMO_PLAYER)) rt::ObjectType_Declare<demo_player>();
+  rt::ObjectType_DeclareOnce<demo_recorder>();
+  rt::ObjectType_DeclareOnce<demo_player>();
   World_SetModule(WorldModule::kDemo, StartDemos, ReleaseDemos);
 }
 

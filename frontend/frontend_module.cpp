@@ -24,11 +24,11 @@ bool RoomHolds(int room, int type) {
 
 void Frontend_Register() {
   Logo_SetBossTypes(battle_enemy_simple::kType, battle_enemy_simple_1::kType);
-  if (!rt::ObjectType_Exists(OBJ_LOGO)) rt::ObjectType_Declare<logo>();
+  rt::ObjectType_DeclareOnce<logo>();
   // The room's only instance; the logo draws in screen space, so its position does not matter.
   if (!RoomHolds(ROOM_LOGO, OBJ_LOGO)) rt::Room_AddInstance(ROOM_LOGO, {OBJ_LOGO, 0, 0, 0});
   // The title menu likewise: one instance, its labels in screen space.
-  if (!rt::ObjectType_Exists(OBJ_MENU)) rt::ObjectType_Declare<menu>();
+  rt::ObjectType_DeclareOnce<menu>();
   if (!RoomHolds(ROOM_MENU, OBJ_MENU)) rt::Room_AddInstance(ROOM_MENU, {OBJ_MENU, 0, 0, 0});
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/audio/sound.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/draw_state.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/graphics/text.h"
@@ -121,9 +122,7 @@ void logo::ReadOptionKeys() {
 void logo::OnDrawGui() {
   rt::Draw_SpriteExt(_sprite, 0, kCentreX, kCentreY, kScale, kScale, 0, rt::kColorWhite, 1);
 
-  const int old_font = rt::Draw_GetFont();
-  const rt::HAlign old_halign = rt::Draw_GetHAlign();
-  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  const rt::DrawStateKeeper kept;
   rt::Draw_SetFont(_font);
   rt::Draw_SetHAlign(rt::HAlign::kCenter);
   rt::Draw_SetVAlign(rt::VAlign::kTop);
@@ -132,9 +131,6 @@ void logo::OnDrawGui() {
     rt::Draw_TextExtTransformedColor(kCentreX, line.y, line.text, kLineSeparation, -1, kScale,
                                      kScale, 0, line.color, line.color, line.color, line.color, 1);
   }
-  rt::Draw_SetFont(old_font);
-  rt::Draw_SetHAlign(old_halign);
-  rt::Draw_SetVAlign(old_valign);
 }
 
 }  // namespace hm

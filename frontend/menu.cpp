@@ -8,6 +8,7 @@
 #include "runtime/data/random.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/draw_state.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/sprite.h"
 #include "runtime/graphics/text.h"
@@ -41,17 +42,12 @@ void SetOverride(const menu::Label& label, int color) {
 
 // Draws `text` with the font, keeping the caller's drawing state.
 void DrawName(int font, double x, double y, const std::string& text, double scale, double angle) {
-  const int old_font = rt::Draw_GetFont();
-  const rt::HAlign old_halign = rt::Draw_GetHAlign();
-  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  const rt::DrawStateKeeper kept;
   rt::Draw_SetFont(font);
   rt::Draw_SetHAlign(rt::HAlign::kLeft);
   rt::Draw_SetVAlign(rt::VAlign::kTop);
   rt::Draw_TextExtTransformedColor(x, y, text, -1, -1, scale, scale, angle, rt::kColorWhite,
                                    rt::kColorWhite, rt::kColorWhite, rt::kColorWhite, 1);
-  rt::Draw_SetFont(old_font);
-  rt::Draw_SetHAlign(old_halign);
-  rt::Draw_SetVAlign(old_valign);
 }
 
 }  // namespace
@@ -204,18 +200,13 @@ void menu::OnDraw() {
 
 void menu::OnDrawGui() {
   if (_menu == MENU_SCREEN_TITLE) {
-    const int old_font = rt::Draw_GetFont();
-    const rt::HAlign old_halign = rt::Draw_GetHAlign();
-    const rt::VAlign old_valign = rt::Draw_GetVAlign();
+    const rt::DrawStateKeeper kept;
     rt::Draw_SetFont(_credit_font);
     rt::Draw_SetHAlign(rt::HAlign::kCenter);
     rt::Draw_SetVAlign(rt::VAlign::kBottom);
     const std::string credit = std::string(kMenuCreditLine1) + "\n" + kMenuCreditLine2;
     rt::Draw_TextExtTransformedColor(kCreditX, kCreditBottom, credit, kCreditLineSeparation, -1,
                                      kCreditScale, kCreditScale, 0, kGrey, kGrey, kGrey, kGrey, 1);
-    rt::Draw_SetFont(old_font);
-    rt::Draw_SetHAlign(old_halign);
-    rt::Draw_SetVAlign(old_valign);
   } else if (_menu == MENU_SCREEN_NAMING) {
     DrawName(_name_font, kNameX, kNameY, _naming_name, kNameScale, 0);
   } else if (_menu == MENU_SCREEN_CONFIRM || _menu == MENU_SCREEN_STARTING) {

@@ -23,11 +23,6 @@
 namespace hm {
 namespace {
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
 rt::Instance* Player() { return Char_Player(); }
 
 void SetDialogLock(bool moveable) { Char_SetPlayerLock(PlayerLock::kDialog, moveable); }
@@ -51,19 +46,19 @@ void SetFieldLock(FieldLock lock, bool moveable) {
 }  // namespace
 
 void Overworld_Register() {
-  Declare<character>();
-  Declare<char_player>();
-  Declare<char_sign>();
-  Declare<char_save>();
-  Declare<char_box>();
-  Declare<trigger>();
-  Declare<trigger_warp>();
-  Declare<hint_bgm>();
-  Declare<hint_border>();
-  Declare<hint_half_size>();
-  Declare<hint_landmark>();
-  Declare<example>();
-  Declare<area_0_layout>();
+  rt::ObjectType_DeclareOnce<character>();
+  rt::ObjectType_DeclareOnce<char_player>();
+  rt::ObjectType_DeclareOnce<char_sign>();
+  rt::ObjectType_DeclareOnce<char_save>();
+  rt::ObjectType_DeclareOnce<char_box>();
+  rt::ObjectType_DeclareOnce<trigger>();
+  rt::ObjectType_DeclareOnce<trigger_warp>();
+  rt::ObjectType_DeclareOnce<hint_bgm>();
+  rt::ObjectType_DeclareOnce<hint_border>();
+  rt::ObjectType_DeclareOnce<hint_half_size>();
+  rt::ObjectType_DeclareOnce<hint_landmark>();
+  rt::ObjectType_DeclareOnce<example>();
+  rt::ObjectType_DeclareOnce<area_0_layout>();
   Area0_Register();
   CharacterPort_Set({.set_dir = &Char_SetDir,
                      .set_move = &Char_SetMove,

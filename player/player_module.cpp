@@ -15,41 +15,36 @@
 namespace hm {
 namespace {
 
-template <typename T>
-void Declare() {
-  if (!rt::ObjectType_Exists(T::kType)) rt::ObjectType_Declare<T>();
-}
-
 void DeclareItems() {
-  Declare<item>();
-  Declare<item_bandage>();
-  Declare<item_candy>();
-  Declare<item_cbun>();
-  Declare<item_donut>();
-  Declare<item_faded_ribbon>();
-  Declare<item_glove>();
-  Declare<item_heart_locket>();
-  Declare<item_lhero>();
-  Declare<item_noodles>();
-  Declare<item_notebook>();
-  Declare<item_pie>();
-  Declare<item_quiche>();
-  Declare<item_rusty_knife>();
-  Declare<item_salad>();
-  Declare<item_shoes>();
-  Declare<item_snow_peice>();
-  Declare<item_steak>();
-  Declare<item_stick>();
-  Declare<item_quarn>();
-  Declare<item_toy_knife>();
+  rt::ObjectType_DeclareOnce<item>();
+  rt::ObjectType_DeclareOnce<item_bandage>();
+  rt::ObjectType_DeclareOnce<item_candy>();
+  rt::ObjectType_DeclareOnce<item_cbun>();
+  rt::ObjectType_DeclareOnce<item_donut>();
+  rt::ObjectType_DeclareOnce<item_faded_ribbon>();
+  rt::ObjectType_DeclareOnce<item_glove>();
+  rt::ObjectType_DeclareOnce<item_heart_locket>();
+  rt::ObjectType_DeclareOnce<item_lhero>();
+  rt::ObjectType_DeclareOnce<item_noodles>();
+  rt::ObjectType_DeclareOnce<item_notebook>();
+  rt::ObjectType_DeclareOnce<item_pie>();
+  rt::ObjectType_DeclareOnce<item_quiche>();
+  rt::ObjectType_DeclareOnce<item_rusty_knife>();
+  rt::ObjectType_DeclareOnce<item_salad>();
+  rt::ObjectType_DeclareOnce<item_shoes>();
+  rt::ObjectType_DeclareOnce<item_snow_peice>();
+  rt::ObjectType_DeclareOnce<item_steak>();
+  rt::ObjectType_DeclareOnce<item_stick>();
+  rt::ObjectType_DeclareOnce<item_quarn>();
+  rt::ObjectType_DeclareOnce<item_toy_knife>();
 }
 
 void DeclareFieldTypes() {
-  Declare<phone>();
-  Declare<phone_zundra>();
-  Declare<ui_menu>();
-  Declare<ui_box>();
-  Declare<ui_save>();
+  rt::ObjectType_DeclareOnce<phone>();
+  rt::ObjectType_DeclareOnce<phone_zundra>();
+  rt::ObjectType_DeclareOnce<ui_menu>();
+  rt::ObjectType_DeclareOnce<ui_box>();
+  rt::ObjectType_DeclareOnce<ui_save>();
 }
 
 void AddStartingInventory() {

@@ -52,9 +52,9 @@ bool Dialog_Start() {
 }
 
 void Dialog_Register() {
-  if (!rt::ObjectType_Exists(OBJ_UI_DIALOG)) rt::ObjectType_Declare<ui_dialog>();
-  if (!rt::ObjectType_Exists(OBJ_FACE)) rt::ObjectType_Declare<face>();
-  if (!rt::ObjectType_Exists(OBJ_CLOSED_CAPTIONS)) rt::ObjectType_Declare<closed_captions>();
+  rt::ObjectType_DeclareOnce<ui_dialog>();
+  rt::ObjectType_DeclareOnce<face>();
+  rt::ObjectType_DeclareOnce<closed_captions>();
   World_SetModule(WorldModule::kDialog, Dialog_Init, Dialog_Uninit);
   World_SetService(WorldService::kClosedCaptions, OBJ_CLOSED_CAPTIONS);
 }

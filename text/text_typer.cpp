@@ -112,8 +112,8 @@ void text_typer::OnDrawGui() {
 }
 
 void Typer_Register() {
-  if (!rt::ObjectType_Exists(OBJ_TEXT_TYPER)) rt::ObjectType_Declare<text_typer>();
-  if (!rt::ObjectType_Exists(OBJ_TEXT_SINGLE)) rt::ObjectType_Declare<text_single>();
+  rt::ObjectType_DeclareOnce<text_typer>();
+  rt::ObjectType_DeclareOnce<text_single>();
 }
 
 text_typer* Typer_Create(double x, double y, double depth, const std::string& text) {

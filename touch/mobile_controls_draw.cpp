@@ -9,6 +9,7 @@
 #include "core/named_sprite.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/draw_state.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/text.h"
 #include "runtime/input/input.h"
@@ -81,11 +82,7 @@ void mobile_controls::DrawSettingsPage() {
   for (const PagePicture& p : kPagePictures) Picture(p.sprite, 0, p.x, p.y, kPageScale, alpha);
   for (double row : kRows) Picture(g_arrows, 0, kTouchArrowsX, row, kPageScale, alpha);
 
-  const int old_font = rt::Draw_GetFont();
-  const int old_color = rt::Draw_GetColor();
-  const double old_alpha = rt::Draw_GetAlpha();
-  const rt::HAlign old_halign = rt::Draw_GetHAlign();
-  const rt::VAlign old_valign = rt::Draw_GetVAlign();
+  const rt::DrawStateKeeper kept;
   rt::Draw_SetFont(-1);
   rt::Draw_SetColor(rt::kColorWhite);
   rt::Draw_SetAlpha(alpha);
@@ -98,11 +95,6 @@ void mobile_controls::DrawSettingsPage() {
     settings_num_x = kValueCentreX - rt::Text_Width(text) / 2;
     rt::Draw_Text(settings_num_x, kRows[i] - kValueRaise, text);
   }
-  rt::Draw_SetFont(old_font);
-  rt::Draw_SetColor(old_color);
-  rt::Draw_SetAlpha(old_alpha);
-  rt::Draw_SetHAlign(old_halign);
-  rt::Draw_SetVAlign(old_valign);
 }
 
 void mobile_controls::DrawControls() {

@@ -7,7 +7,7 @@
 namespace hm {
 
 void Touch_Register() {
-  if (!rt::ObjectType_Exists(OBJ_MOBILE_CONTROLS)) rt::ObjectType_Declare<mobile_controls>();
+  rt::ObjectType_DeclareOnce<mobile_controls>();
   World_SetService(WorldService::kTouchControls, OBJ_MOBILE_CONTROLS);
 }
 

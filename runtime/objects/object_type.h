@@ -135,6 +135,12 @@ bool ObjectType_Declare() {
 
 const ObjectType* ObjectType_Get(int id);
 bool ObjectType_Exists(int id);
+// Declares T unless a type with its number exists already: a layer's registration may run
+// again (test fixtures register the game once per test) and share types with another layer.
+template <typename T>
+void ObjectType_DeclareOnce() {
+  if (!ObjectType_Exists(T::kType)) ObjectType_Declare<T>();
+}
 int ObjectType_Find(std::string_view name);  // kNoType when unknown
 const std::string& ObjectType_GetName(int id);
 int ObjectType_GetParent(int id);  // kNoType for a base type or an unknown id

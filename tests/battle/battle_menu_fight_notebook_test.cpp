@@ -23,24 +23,7 @@ namespace {
 
 constexpr int kCyan = rt::Color_Make(0, 255, 255);
 
-class NotebookTest : public FightTest {
- protected:
-  void TearDown() override {
-    global::vanilla = false;
-    FightTest::TearDown();
-  }
-  // Runs frames until frame `frame` (counted from the opening of the aim), pressing in it.
-  void PressAt(int frame) {
-    Frames(frame - 1 - frame_);
-    Frame({INPUT_CONFIRM});
-    frame_ = frame;
-  }
-  void RunTo(int frame) {
-    Frames(frame - frame_);
-    frame_ = frame;
-  }
-  int frame_ = 0;
-};
+class NotebookTest : public TimedAimTest {};
 
 TEST_F(NotebookTest, CreationSetsTheCursorsUp) {
   battle_menu_fight_notebook* nb = OpenAim<battle_menu_fight_notebook>();

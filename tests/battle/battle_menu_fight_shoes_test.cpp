@@ -18,23 +18,7 @@
 namespace hm::testing {
 namespace {
 
-class ShoesTest : public FightTest {
- protected:
-  void TearDown() override {
-    global::vanilla = false;
-    FightTest::TearDown();
-  }
-  void PressAt(int frame) {
-    Frames(frame - 1 - frame_);
-    Frame({INPUT_CONFIRM});
-    frame_ = frame;
-  }
-  void RunTo(int frame) {
-    Frames(frame - frame_);
-    frame_ = frame;
-  }
-  int frame_ = 0;
-};
+class ShoesTest : public TimedAimTest {};
 
 TEST_F(ShoesTest, ThreePerfectHitsAddTheBonusAndTintTheKick) {
   battle_menu_fight_shoes* shoes = OpenAim<battle_menu_fight_shoes>();

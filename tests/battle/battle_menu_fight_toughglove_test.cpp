@@ -17,23 +17,7 @@
 namespace hm::testing {
 namespace {
 
-class GloveTest : public FightTest {
- protected:
-  void TearDown() override {
-    global::vanilla = false;
-    FightTest::TearDown();
-  }
-  void PressAt(int frame) {
-    Frames(frame - 1 - frame_);
-    Frame({INPUT_CONFIRM});
-    frame_ = frame;
-  }
-  void RunTo(int frame) {
-    Frames(frame - frame_);
-    frame_ = frame;
-  }
-  int frame_ = 0;
-};
+class GloveTest : public TimedAimTest {};
 
 // Aiming at the centre on frame 45 and nothing more: the burst lapses 90 frames later.
 TEST_F(GloveTest, NoPressAfterTheAimIsAMiss) {

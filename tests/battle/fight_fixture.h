@@ -15,6 +15,8 @@
 #include "battle/battle_menu_fight.h"
 #include "battle/battle_menu_fight_aim.h"
 #include "core/flag.h"
+#include "core/globals.h"
+#include "core/input.h"
 #include "player/player.h"
 #include "runtime/data/random.h"
 #include "runtime/graphics/graphics.h"
@@ -110,6 +112,27 @@ class FightTest : public ControllerTest {
 
  private:
   rt::GraphicsRenderer renderer_;
+};
+
+// An aim game timed frame by frame from the opening of the aim, in either variant (the
+// variant is put back after each test).
+class TimedAimTest : public FightTest {
+ protected:
+  void TearDown() override {
+    global::vanilla = false;
+    FightTest::TearDown();
+  }
+  // Runs frames until frame `frame` (counted from the opening of the aim), pressing in it.
+  void PressAt(int frame) {
+    Frames(frame - 1 - frame_);
+    Frame({INPUT_CONFIRM});
+    frame_ = frame;
+  }
+  void RunTo(int frame) {
+    Frames(frame - frame_);
+    frame_ = frame;
+  }
+  int frame_ = 0;
 };
 
 }  // namespace hm::testing

@@ -28,7 +28,7 @@ class BlurScreenTest : public BlurShaderTest {
  protected:
   void SetUp() override {
     BlurShaderTest::SetUp();
-    if (!rt::ObjectType_Exists(kSquareType)) rt::ObjectType_Declare<white_square>();
+    rt::ObjectType_DeclareOnce<white_square>();
   }
 };
 

@@ -41,7 +41,7 @@ void EnterWideRoom() {
     def.height = 3000;
     rt::Room_Register(def);
   }
-  if (!rt::ObjectType_Exists(kTargetType)) rt::ObjectType_Declare<cam_target>();
+  rt::ObjectType_DeclareOnce<cam_target>();
   rt::Room_Goto(kWideRoom);
   rt::Game_Frame();
 }

@@ -41,7 +41,7 @@ class ScreenTest : public CoreTest {
     rt::Renderer_Set(&renderer_);
     static const bool loaded = Assets_LoadAll();
     ASSERT_TRUE(loaded);
-    if (!rt::ObjectType_Exists(kFramePainterType)) rt::ObjectType_Declare<frame_painter>();
+    rt::ObjectType_DeclareOnce<frame_painter>();
   }
   void TearDown() override {
     CoreTest::TearDown();

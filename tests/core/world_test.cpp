@@ -36,7 +36,7 @@ struct room_probe : rt::Instance {
 };
 
 room_probe* AddProbe() {
-  if (!rt::ObjectType_Exists(kProbeType)) rt::ObjectType_Declare<room_probe>();
+  rt::ObjectType_DeclareOnce<room_probe>();
   return rt::Instance_Create<room_probe>(0, 0, kProbeType);
 }
 

@@ -40,7 +40,7 @@ class DemoTest : public CoreTest {
     CoreTest::SetUp();
     DemoLaunch_Set(DemoLaunch::kNone);
     Demo_Register();
-    if (!rt::ObjectType_Exists(kButtonProbeType)) rt::ObjectType_Declare<button_probe>();
+    rt::ObjectType_DeclareOnce<button_probe>();
   }
   void TearDown() override {
     CoreTest::TearDown();

@@ -71,7 +71,7 @@ class DialogTest : public CoreTest {
     return Box() ? rt::Instance_Find<text_typer>(Box()->_inst) : nullptr;
   }
   static test_player* AddPlayer(double y) {
-    if (!rt::ObjectType_Exists(kTestPlayerType)) rt::ObjectType_Declare<test_player>();
+    rt::ObjectType_DeclareOnce<test_player>();
     auto* p = rt::Instance_Create<test_player>(100, y, kTestPlayerType);
     p->sprite_index = rt::Sprite_Add("spr_test_player", rt::Sprite_MakeBox("", 20, kPlayerHeight));
     return p;

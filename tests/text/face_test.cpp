@@ -44,7 +44,7 @@ class FaceTest : public rt::testing::RuntimeTest {
          {"spr_face_idle_0", "spr_face_idle_1", "spr_face_talk_0", "spr_face_talk_1"}) {
       rt::Sprite_Add(name, rt::Sprite_MakeBox(name, 16, 16, kFaceFrames));
     }
-    if (!rt::ObjectType_Exists(kTestFaceType)) rt::ObjectType_Declare<test_face>();
+    rt::ObjectType_DeclareOnce<test_face>();
     LaunchRoom();
   }
 };

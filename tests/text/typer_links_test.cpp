@@ -50,7 +50,7 @@ class TyperLinksTest : public TyperTest {
     return t;
   }
   static face* AddFace(int face_id) {
-    if (!rt::ObjectType_Exists(OBJ_FACE)) rt::ObjectType_Declare<face>();
+    rt::ObjectType_DeclareOnce<face>();
     face* f = rt::Instance_Create<face>(0, 0);
     if (f) f->face_id = face_id;
     return f;
