@@ -26,30 +26,26 @@ Instance* FirstOf(int selector, Visit visit) {
 
 // The first instance of the selector (other than `except`) whose shape passes `test`. When
 // the test is an overlap with `region`, instances whose loose bounds lie clear of the region's
-// are passed over before their exact shape is even read: most of them, in a soul's sub-steps.
-// The exact test starts from exact bounds itself, so the answers are those of exact shapes.
+// are passed over before their exact shape is even read (ShapeCache_FirstNear): most of them,
+// in a soul's sub-steps. The exact test starts from exact bounds itself, so the answers are
+// those of exact shapes.
 template <typename Test>
 Instance* FirstWhere(int selector, const Instance* except, const Shape* region, Test test) {
-  if (region && selector < kFirstInstanceId) {
+  if (region) {
     const ShapeTest call = [](const Shape& s, const void* context) {
       return (*static_cast<const Test*>(context))(s);
     };
-    return ShapeCache_FirstNear(InstanceStore::Get().ListFor(selector), except, *region, call,
-                                &test);
+    if (selector < kFirstInstanceId) {
+      return ShapeCache_FirstNear(InstanceStore::Get().ListFor(selector), except, *region, call,
+                                  &test);
+    }
+    Instance* const one[] = {Instance_Find(selector)};
+    return one[0] ? ShapeCache_FirstNear(one, except, *region, call, &test) : nullptr;
   }
-  const double slack = kLooseBoundsSlack;
   return FirstOf(selector, [&](Instance* inst) {
     if (inst == except) return false;
     const CachedShape cached = ShapeCache_Find(*inst);
     if (!cached.bounds) return false;
-    if (region) {
-      const LooseBounds& b = *cached.bounds;
-      const double dx = inst->x + b.ox - region->cx, dy = inst->y + b.oy - region->cy;
-      if ((dx < 0 ? -dx : dx) > region->bx + b.bx + slack ||
-          (dy < 0 ? -dy : dy) > region->by + b.by + slack) {
-        return false;
-      }
-    }
     const LocalShape& local = *cached.local;
     return test(local.CentredAt(local.CentreX(inst->x), local.CentreY(inst->y)));
   });

@@ -245,7 +245,7 @@ inline CachedShape Find(const Instance& inst, unsigned stamp) {
 
 CachedShape ShapeCache_Find(const Instance& inst) { return Find(inst, Sprite_Stamp()); }
 
-Instance* ShapeCache_FirstNear(const std::vector<Instance*>& list, const Instance* except,
+Instance* ShapeCache_FirstNear(std::span<Instance* const> list, const Instance* except,
                                const Shape& region, ShapeTest test, const void* context) {
   // Refreshing an entry changes no sprite, so the stamp is read once.
   const unsigned stamp = Sprite_Stamp();

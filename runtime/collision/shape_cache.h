@@ -8,7 +8,7 @@
 // Entries of instances that are gone are dropped as the table grows.
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "runtime/collision/shape.h"
 
@@ -59,7 +59,7 @@ inline const LocalShape* ShapeCache_Get(const Instance& inst) {
 // bounds alone: it lives beside the table, so each candidate costs no call. `list` must not
 // change while the query runs (a query creates and destroys nothing).
 using ShapeTest = bool (*)(const Shape& shape, const void* context);
-Instance* ShapeCache_FirstNear(const std::vector<Instance*>& list, const Instance* except,
+Instance* ShapeCache_FirstNear(std::span<Instance* const> list, const Instance* except,
                                const Shape& region, ShapeTest test, const void* context);
 // Instances with an entry, live or not yet dropped.
 size_t ShapeCache_Size();
