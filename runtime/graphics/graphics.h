@@ -100,6 +100,9 @@ bool Graphics_SaveScreenshot(const std::string& path);
 // Window size in drawable pixels; headless: the configured size, which follows Window_SetSize.
 int Window_GetWidth();
 int Window_GetHeight();
+// Window size in the units mouse and finger events count in (window units, fewer than its
+// pixels on a HiDPI display); headless the pixel size.
+void Window_GetUnitSize(int* w, int* h);
 // Requests a window size in window units (pixels, or points on HiDPI systems).
 void Window_SetSize(int w, int h);
 void Window_Center();

@@ -12,7 +12,8 @@ struct SdlInputHooks {
   std::function<void(const SDL_Event&)> other;
   // Maps window pixels to screen-space coordinates (touch and mouse). Identity when empty.
   std::function<void(double window_x, double window_y, double* gui_x, double* gui_y)> to_gui;
-  // Window size in pixels, for SDL's normalised finger coordinates.
+  // Window size in window units (what `to_gui` takes), for SDL's normalised finger
+  // coordinates.
   std::function<void(int* w, int* h)> window_size;
 };
 

@@ -41,10 +41,7 @@ int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
   hooks.to_gui = [](double wx, double wy, double* gx, double* gy) {
     Graphics_WindowToGui(wx, wy, gx, gy);
   };
-  hooks.window_size = [](int* w, int* h) {
-    *w = Window_GetWidth();
-    *h = Window_GetHeight();
-  };
+  hooks.window_size = [](int* w, int* h) { Window_GetUnitSize(w, h); };
   const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
   uint64_t next = SDL_GetPerformanceCounter();
   while (Game_IsRunning()) {

@@ -39,10 +39,21 @@ void WindowPixelSize(int* w, int* h) {
     *h = c.fullscreen ? c.config.headless_display_height : c.headless_height;
     return;
   }
-  if (SDL_GetRendererOutputSize(c.renderer, w, h) != 0 || *w < 1 || *h < 1) {
+  // The window's own drawable size: the renderer's output size would be that of whatever
+  // target is bound, such as the game frame while the frame is presented.
+  *w = *h = 0;
+  if (c.window) SDL_GetWindowSizeInPixels(c.window, w, h);
+  if (*w < 1 || *h < 1) {
     *w = kFrameWidth;
     *h = kFrameHeight;
   }
+}
+
+void WindowUnitSize(int* w, int* h) {
+  Context& c = Ctx();
+  *w = *h = 0;
+  if (c.window) SDL_GetWindowSize(c.window, w, h);
+  if (*w < 1 || *h < 1) WindowPixelSize(w, h);
 }
 
 }  // namespace rt::sdl

@@ -97,5 +97,8 @@ void BindCanvas(Canvas* canvas);
 
 // The window size in pixels for presentation and post-draw arithmetic.
 void WindowPixelSize(int* w, int* h);
+// The window size in the units its events count in: fewer than its pixels on a HiDPI
+// display. Headless, the same as the pixel size.
+void WindowUnitSize(int* w, int* h);
 
 }  // namespace rt::sdl

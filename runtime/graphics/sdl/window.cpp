@@ -165,6 +165,8 @@ int Window_GetHeight() {
   return h;
 }
 
+void Window_GetUnitSize(int* w, int* h) { sdl::WindowUnitSize(w, h); }
+
 void Window_SetSize(int w, int h) {
   sdl::Context& c = Ctx();
   w = std::max(1, w);
