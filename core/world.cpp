@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/input.h"
+#include "core/input_defaults.h"
 #include "core/object_ids.h"
 #include "core/room_ids.h"
 #include "core/world_modules.h"
@@ -21,25 +22,6 @@
 
 namespace hm {
 namespace {
-
-// The default keyboard bindings, in the order they are made; binding order decides between
-// two keys of one button that change in the same frame.
-struct DefaultBinding {
-  int input;
-  int key;
-};
-constexpr DefaultBinding kDefaultBindings[] = {
-    {INPUT_CONFIRM, rt::kKeyEnter}, {INPUT_CONFIRM, rt::Key_Letter('Z')},
-    {INPUT_CANCEL, rt::kKeyShift},  {INPUT_CANCEL, rt::Key_Letter('X')},
-    {INPUT_MENU, rt::kKeyControl},  {INPUT_MENU, rt::Key_Letter('C')},
-    {INPUT_UP, rt::kKeyUp},         {INPUT_DOWN, rt::kKeyDown},
-    {INPUT_LEFT, rt::kKeyLeft},     {INPUT_RIGHT, rt::kKeyRight},
-};
-
-void BindDefaultKeys() {
-  for (const DefaultBinding& b : kDefaultBindings)
-    Input_Bind(b.input, INPUT_TYPE_KEYBOARD, 0, b.key);
-}
 
 void WriteStartupLines() {
   rt::Debug_Log(std::string(kGameTitle) + ", a small role-playing game around one boss battle.");
@@ -72,7 +54,7 @@ void world::OnCreate() {
 void world::OnGameStart() {
   Anim_Init();
   Input_Init();
-  BindDefaultKeys();
+  Input_BindDefaults();
   global::_death_reset = true;
   World_InitModule(WorldModule::kLang);
   Flag_Init();

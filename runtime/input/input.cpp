@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/input/keys.h"
+#include "runtime/input/pad.h"
 
 namespace rt {
 namespace {
@@ -30,7 +31,7 @@ struct ButtonState {
   void NewFrame() { pressed = released = false; }
 };
 
-enum class EventKind { Key, Pad, PadConnected, Mouse, MouseMove, Touch, TouchScreen };
+enum class EventKind { Key, Pad, PadAxis, PadConnected, Mouse, MouseMove, Touch, TouchScreen };
 
 struct Event {
   EventKind kind;
@@ -59,6 +60,7 @@ struct TouchArea {
 struct Pad {
   bool connected = false;
   std::array<ButtonState, kGamepadButtonCount> buttons{};
+  std::array<double, kPadAxisCount> axes{};
 };
 
 struct InputState {
@@ -96,6 +98,15 @@ ButtonState* MouseState(int button) {
                                                    : nullptr;
 }
 
+// The left stick holds the button of each direction it is pushed past the dead zone in.
+void ApplyStick(Pad& pad) {
+  const double x = pad.axes[kPadAxisLeftX], y = pad.axes[kPadAxisLeftY];
+  pad.buttons[kPadStickLeft].Apply(kSourceDevice, x <= -kStickDeadZone);
+  pad.buttons[kPadStickRight].Apply(kSourceDevice, x >= kStickDeadZone);
+  pad.buttons[kPadStickUp].Apply(kSourceDevice, y <= -kStickDeadZone);
+  pad.buttons[kPadStickDown].Apply(kSourceDevice, y >= kStickDeadZone);
+}
+
 void ApplyTouch(const Event& e) {
   InputState& s = State();
   std::vector<Finger>& fingers = s.fingers;
@@ -126,6 +137,15 @@ void Apply(const Event& e) {
       s.pads[e.device].connected = e.down;
       if (!e.down) {
         for (ButtonState& b : s.pads[e.device].buttons) b.Apply(kSourceDevice, false);
+        s.pads[e.device].axes = {};
+      }
+      break;
+    case EventKind::PadAxis:
+      if (e.button >= 0 && e.button < kPadAxisCount) {
+        Pad& pad = s.pads[e.device];
+        pad.connected = true;
+        pad.axes[static_cast<size_t>(e.button)] = e.x;
+        ApplyStick(pad);
       }
       break;
     case EventKind::Pad:
@@ -173,11 +193,31 @@ bool Down(const ButtonState* b) { return b && b->down(); }
 bool Pressed(const ButtonState* b) { return b && b->pressed; }
 bool Released(const ButtonState* b) { return b && b->released; }
 
+template <typename Test>
+bool AnyPad(Test test) {
+  for (const auto& [index, pad] : State().pads) {
+    if (test(pad)) return true;
+  }
+  return false;
+}
+
+// One pad's button, or with kAnyGamepad the same button of every pad.
+bool PadTest(int pad, int button, bool (*test)(const ButtonState*)) {
+  if (pad != kAnyGamepad) return test(PadButton(pad, button));
+  for (const auto& [index, p] : State().pads) {
+    if (test(PadButton(index, button))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Input_InjectKey(int key, bool down) { Push({EventKind::Key, 0, key, down, 0, 0, 0}); }
 void Input_InjectGamepadButton(int pad, int button, bool down) {
   Push({EventKind::Pad, pad, button, down, 0, 0, 0});
+}
+void Input_InjectGamepadAxis(int pad, int axis, double value) {
+  Push({EventKind::PadAxis, pad, axis, false, 0, std::clamp(value, -1.0, 1.0), 0});
 }
 void Input_InjectGamepadConnected(int pad, bool connected) {
   Push({EventKind::PadConnected, pad, 0, connected, 0, 0, 0});
@@ -225,12 +265,18 @@ bool Keyboard_CheckAny() {
 }
 
 bool Gamepad_IsConnected(int pad) {
+  if (pad == kAnyGamepad) return AnyPad([](const Pad& p) { return p.connected; });
   auto found = State().pads.find(pad);
   return found != State().pads.end() && found->second.connected;
 }
-bool Gamepad_Check(int pad, int button) { return Down(PadButton(pad, button)); }
-bool Gamepad_CheckPressed(int pad, int button) { return Pressed(PadButton(pad, button)); }
-bool Gamepad_CheckReleased(int pad, int button) { return Released(PadButton(pad, button)); }
+bool Gamepad_Check(int pad, int button) { return PadTest(pad, button, &Down); }
+bool Gamepad_CheckPressed(int pad, int button) { return PadTest(pad, button, &Pressed); }
+bool Gamepad_CheckReleased(int pad, int button) { return PadTest(pad, button, &Released); }
+double Gamepad_GetAxis(int pad, int axis) {
+  auto found = State().pads.find(pad);
+  if (found == State().pads.end() || axis < 0 || axis >= kPadAxisCount) return 0;
+  return found->second.axes[static_cast<size_t>(axis)];
+}
 
 bool Mouse_Check(int button) { return Down(MouseState(button)); }
 bool Mouse_CheckPressed(int button) { return Pressed(MouseState(button)); }

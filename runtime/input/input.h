@@ -1,6 +1,6 @@
 #pragma once
 // A per-frame snapshot of the input devices: keyboard (virtual-key codes), gamepad buttons
-// per pad, mouse buttons, and touch. Touch areas registered here act as keyboard keys that
+// and axes per pad, mouse buttons, and touch. Touch areas registered here act as keyboard keys that
 // read as held while a finger is on them. Devices never change state in the middle of a
 // frame: events (from SDL, tests, the simulator or a demo) queue up and are applied together
 // by Input_BeginFrame at the start of the next frame. A button that goes down and up within
@@ -18,6 +18,9 @@ constexpr int kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 3;
 void Input_InjectKey(int key, bool down);
 void Input_InjectGamepadButton(int pad, int button, bool down);
 void Input_InjectGamepadConnected(int pad, bool connected);
+// An axis of a pad (pad.h: PadAxis) at `value`, -1 to 1 (clamped); the left stick's position
+// also holds its direction buttons.
+void Input_InjectGamepadAxis(int pad, int axis, double value);
 void Input_InjectMouseButton(int button, bool down);
 void Input_InjectMouseMove(double gui_x, double gui_y);
 // A finger touching (or moving) at screen-space coordinates, or lifted (`down` false).
@@ -37,10 +40,13 @@ bool Keyboard_CheckReleased(int key);
 // True when any key is down.
 bool Keyboard_CheckAny();
 
+// Buttons as pad.h numbers them. `pad` kAnyGamepad (pad.h) asks every connected pad.
 bool Gamepad_IsConnected(int pad);
 bool Gamepad_Check(int pad, int button);
 bool Gamepad_CheckPressed(int pad, int button);
 bool Gamepad_CheckReleased(int pad, int button);
+// -1 to 1; 0 for a pad or axis that does not exist.
+double Gamepad_GetAxis(int pad, int axis);
 
 bool Mouse_Check(int button);
 bool Mouse_CheckPressed(int button);

@@ -157,6 +157,11 @@ bool Input_PumpSdlEvents(const SdlInputHooks& hooks) {
           Input_InjectGamepadButton(pad, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
       }
+      case SDL_CONTROLLERAXISMOTION: {
+        const int pad = PadIndex(e.caxis.which);
+        if (pad >= 0) Input_InjectGamepadAxis(pad, e.caxis.axis, e.caxis.value / 32767.0);
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events too; SDL's copies of them would press twice.

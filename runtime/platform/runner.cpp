@@ -4,7 +4,9 @@
 
 #include "runtime/audio/audio.h"
 #include "runtime/base/debug.h"
+#include "runtime/data/data_folder.h"
 #include "runtime/data/random.h"
+#include "runtime/data/text_file.h"
 #include "runtime/input/sdl_input.h"
 #include "runtime/objects/renderer.h"
 #include "runtime/platform/graphics_renderer.h"
@@ -21,6 +23,24 @@ void StartServices(const GraphicsConfig& graphics, AudioBackend audio) {
   Renderer_Set(&g_renderer);
 }
 
+// SDL knows most pads by its built-in mappings; a "gamecontrollerdb.txt" in the data folder
+// (the community's mapping file) teaches it more.
+void StartGamepads() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Debug_Log(std::string("Gamepads are not available: ") + SDL_GetError());
+    return;
+  }
+  const std::string mappings = DataFolder_Path("gamecontrollerdb.txt");
+  if (!File_Exists(mappings)) return;
+  const int added = SDL_GameControllerAddMappingsFromFile(mappings.c_str());
+  if (added < 0) {
+    Debug_Log("The gamepad mappings in " + mappings + " could not be read (" + SDL_GetError() +
+              ").");
+  } else {
+    Debug_Log("Gamepad mappings read from " + mappings + ": " + std::to_string(added) + ".");
+  }
+}
+
 double FrameSeconds() { return 1.0 / Game_GetSpeed(); }
 
 }  // namespace
@@ -28,9 +48,7 @@ double FrameSeconds() { return 1.0 / Game_GetSpeed(); }
 int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
                      const std::function<void()>& at_exit) {
   StartServices(graphics, AudioBackend::Auto);
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    Debug_Log(std::string("Gamepads are not available: ") + SDL_GetError());
-  }
+  StartGamepads();
   Random_Randomize();
   if (!Game_Launch(first_room)) {
     Debug_Log("The first room does not exist.");

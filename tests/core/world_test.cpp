@@ -9,7 +9,9 @@
 #include "core/globals.h"
 #include "core/input.h"
 #include "core/room_ids.h"
+#include "runtime/input/input.h"
 #include "runtime/input/keys.h"
+#include "runtime/input/pad.h"
 #include "runtime/objects/globals.h"
 #include "tests/core/core_fixture.h"
 
@@ -129,6 +131,47 @@ TEST_F(WorldTest, DefaultBindings) {
   FrameWithKeys({{rt::Key_Letter('Z'), true}});
   FrameWithKeys({{rt::kKeyEnter, true}});
   EXPECT_EQ(Input_GetState(INPUT_CONFIRM), INPUT_STATE_HELD);
+}
+
+// Pad buttons and the left stick, on whichever pad is plugged in.
+TEST_F(WorldTest, DefaultPadBindings) {
+  Launch();
+  struct Case {
+    int pad, button, input;
+  };
+  const Case cases[] = {
+      {0, rt::kPadA, INPUT_CONFIRM},
+      {0, rt::kPadB, INPUT_CANCEL},
+      {0, rt::kPadY, INPUT_MENU},
+      {1, rt::kPadStart, INPUT_MENU},
+      {0, rt::kPadUp, INPUT_UP},
+      {0, rt::kPadDown, INPUT_DOWN},
+      {2, rt::kPadLeft, INPUT_LEFT},
+      {0, rt::kPadRight, INPUT_RIGHT},
+      {0, rt::kPadX, -1},
+      {0, rt::kPadBack, -1},
+  };
+  for (const Case& c : cases) {
+    rt::Input_InjectGamepadButton(c.pad, c.button, true);
+    rt::Game_Frame();
+    for (int button = INPUT_UP; button <= INPUT_MENU; ++button) {
+      EXPECT_EQ(Input_IsPressed(button), button == c.input) << c.button << " " << button;
+    }
+    rt::Input_InjectGamepadButton(c.pad, c.button, false);
+    rt::Game_Frame();
+  }
+  const std::pair<double, double> sticks[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  for (int input = INPUT_UP; input <= INPUT_RIGHT; ++input) {
+    const auto [x, y] = sticks[input];
+    rt::Input_InjectGamepadAxis(0, rt::kPadAxisLeftX, x);
+    rt::Input_InjectGamepadAxis(0, rt::kPadAxisLeftY, y);
+    rt::Game_Frame();
+    EXPECT_TRUE(Input_IsPressed(input)) << input;
+    rt::Input_InjectGamepadAxis(0, rt::kPadAxisLeftX, 0);
+    rt::Input_InjectGamepadAxis(0, rt::kPadAxisLeftY, 0);
+    rt::Game_Frame();
+    EXPECT_TRUE(Input_IsReleased(input)) << input;
+  }
 }
 
 TEST_F(WorldTest, PlayTimeCountsOncePer61Frames) {
