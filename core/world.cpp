@@ -10,6 +10,7 @@
 #include "core/input.h"
 #include "core/input_defaults.h"
 #include "core/object_ids.h"
+#include "core/quit_hold.h"
 #include "core/room_ids.h"
 #include "core/world_modules.h"
 #include "runtime/base/debug.h"
@@ -39,13 +40,18 @@ bool ModifierHeld() {
 
 }  // namespace
 
-void world::DeclareFields(rt::FieldList<world>& fields) { RT_FIELDS(fields, _time, _frame_skip); }
+void world::DeclareFields(rt::FieldList<world>& fields) {
+  RT_FIELDS(fields, _time, _frame_skip, _quit_hold);
+}
 
 void world::OnCreate() {
   // The controller outlives every room change; only a game restart replaces it.
   persistent = true;
   _time = 0;
   _frame_skip = 0;
+  _quit_hold = 0;
+  // Above everything drawn in screen space, so the quit bar shows over the touch controls.
+  depth = kQuitBarDepth;
   global::vanilla = false;
 }
 
@@ -115,7 +121,10 @@ void world::ReadFunctionKeys() {
   // Alt+F4 and the like belong to the desktop, not to the game.
   if (rt::Keyboard_CheckPressed(kKeyFullscreen) && !ModifierHeld())
     rt::Window_SetFullscreen(!rt::Window_IsFullscreen());
+  _quit_hold = QuitHold_Step(_quit_hold);
 }
+
+void world::OnDrawGui() { QuitHold_Draw(_quit_hold); }
 
 void world::OnRoomStart() {
   const int room = rt::Room_Current();

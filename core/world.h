@@ -1,8 +1,8 @@
 #pragma once
 // `world`: the game's persistent controller. One instance lives from launch to exit (a game
 // restart makes a new one). It starts and releases the modules, runs the services every
-// frame needs once (tweens, music loop points, the play-time clock, draw skipping), reads F4
-// and F5, and keeps the per-room bookkeeping.
+// frame needs once (tweens, music loop points, the play-time clock, draw skipping), reads F4,
+// F5 and a held Escape, and keeps the per-room bookkeeping.
 
 #include "core/object_ids.h"
 #include "runtime/objects/field.h"
@@ -21,6 +21,9 @@ inline constexpr const char* kGameVersion = "v1.0.0";
 constexpr int kKeyFullscreen = 115;  // F4
 constexpr int kKeyRestart = 116;     // F5
 
+// The world draws the quit bar in screen space above every other screen-space draw.
+constexpr double kQuitBarDepth = -30000;
+
 // The play-time flag advances when `_time` has reached this, so once every 61 frames.
 constexpr int kPlayTimeFrames = 60;
 
@@ -29,6 +32,7 @@ class world : public rt::Instance {
   RT_OBJECT_TYPE(world, rt::Instance, OBJ_WORLD);
   double _time = 0;        // frames of the play-time clock, 0 to 60
   double _frame_skip = 0;  // frames left undrawn since the last drawn one
+  double _quit_hold = 0;   // frames Escape has been held (quit_hold.h)
 
   static void DeclareFields(rt::FieldList<world>& fields);
 
@@ -38,6 +42,7 @@ class world : public rt::Instance {
   void OnRoomStart() override;
   void OnGameEnd() override;
   void OnDraw() override {}
+  void OnDrawGui() override;
 
  private:
   void CountPlayTime();

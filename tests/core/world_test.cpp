@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/globals.h"
 #include "core/input.h"
+#include "core/quit_hold.h"
 #include "core/room_ids.h"
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
@@ -172,6 +173,24 @@ TEST_F(WorldTest, DefaultPadBindings) {
     rt::Game_Frame();
     EXPECT_TRUE(Input_IsReleased(input)) << input;
   }
+}
+
+// Escape held for one second of frames ends the game; let go earlier, it starts again from 0.
+TEST_F(WorldTest, HoldingEscapeForOneSecondQuits) {
+  Launch();
+  const int second = QuitHold_Frames();
+  ASSERT_EQ(second, rt::Game_GetSpeed());
+  FrameWithKeys({{kKeyQuit, true}});
+  RunFrames(second / 2 - 1);
+  EXPECT_EQ(World()->_quit_hold, second / 2);
+  FrameWithKeys({{kKeyQuit, false}});
+  EXPECT_EQ(World()->_quit_hold, 0);
+  EXPECT_TRUE(rt::Game_IsRunning());
+  FrameWithKeys({{kKeyQuit, true}});
+  RunFrames(second - 2);
+  EXPECT_TRUE(rt::Game_IsRunning());
+  rt::Game_Frame();
+  EXPECT_FALSE(rt::Game_IsRunning());
 }
 
 TEST_F(WorldTest, PlayTimeCountsOncePer61Frames) {
