@@ -15,7 +15,6 @@
 #include "demo/demo_launch.h"
 #include "player/player.h"
 #include "runtime/base/debug.h"
-#include "runtime/data/text_file.h"
 #include "runtime/platform/runner.h"
 #include "touch/touch_visibility.h"
 
@@ -45,15 +44,7 @@ int main(int argc, char** argv) {
   run.screenshots = options->screenshots;
   run.draw = !options->no_draw;
   if (!options->input_path.empty()) {
-    rt::FileFault fault = rt::FileFault::kNone;
-    std::optional<std::string> text =
-        rt::File_ReadText(options->input_path, rt::kInputScriptMaxBytes, &fault);
-    std::optional<rt::InputScript> script =
-        text ? rt::InputScript_Parse(*text, &error) : std::nullopt;
-    if (!text) {
-      error = "cannot read the input file " + options->input_path + ": " +
-              rt::File_FaultText(fault, rt::kInputScriptMaxBytes);
-    }
+    std::optional<rt::InputScript> script = rt::InputScript_Load(options->input_path, &error);
     if (!script) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;

@@ -1,11 +1,10 @@
 // The input script of hollowmere-sim. A script that reads is sorted by frame with no frame
 // below 0, and written back event by event (a tap as its press and release) it reads as the
-// same events; injecting them never goes wrong.
+// same events, of every device; injecting them never goes wrong.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -15,25 +14,8 @@
 
 namespace {
 
-std::string Written(const rt::InputScriptEvent& e) {
-  char line[128];
-  if (e.key < 0) {
-    if (e.down) {
-      std::snprintf(line, sizeof line, "%lld touch %.17g %.17g\n", static_cast<long long>(e.frame),
-                    e.x, e.y);
-    } else {
-      std::snprintf(line, sizeof line, "%lld release\n", static_cast<long long>(e.frame));
-    }
-  } else {
-    // Two digits at least: a single digit names the digit key, not the key number.
-    std::snprintf(line, sizeof line, "%lld %s %02d\n", static_cast<long long>(e.frame),
-                  e.down ? "down" : "up", e.key);
-  }
-  return line;
-}
-
 bool Same(const rt::InputScriptEvent& a, const rt::InputScriptEvent& b) {
-  return a.frame == b.frame && a.key == b.key && a.down == b.down &&
+  return a.frame == b.frame && a.device == b.device && a.key == b.key && a.down == b.down &&
          std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
          std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
 }
@@ -54,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const rt::InputScriptEvent& e = script->events[i];
     fuzz::Check(e.frame >= 0, "no event before frame 0");
     fuzz::Check(i == 0 || script->events[i - 1].frame <= e.frame, "events are sorted by frame");
-    again += Written(e);
+    again += rt::InputScript_Line(e);
   }
   const std::optional<rt::InputScript> back = rt::InputScript_Parse(again, &error);
   fuzz::Check(back && back->events.size() == script->events.size(), "written events read back");

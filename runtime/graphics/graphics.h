@@ -31,6 +31,8 @@ enum class GraphicsBackend { Auto, Null };
 
 struct GraphicsConfig {
   std::string title = "Hollowmere";
+  // A picture file (PNG) the window shows as its icon; none when empty or unreadable.
+  std::string icon_path;
   // Auto: the window, or headless drawing in memory (below); Null: nothing is drawn.
   GraphicsBackend backend = GraphicsBackend::Auto;
   // Draw into memory instead of a window. Also chosen when the video driver is "dummy" or
@@ -51,6 +53,10 @@ struct GraphicsConfig {
 // missing.
 bool Graphics_Init(const GraphicsConfig& config = {});
 void Graphics_Quit();
+// True when a window can be shown: a video driver other than the headless ones starts. Also
+// true when the user named a headless driver (SDL_VIDEODRIVER=offscreen or dummy), who then
+// gets the headless drawing asked for.
+bool Graphics_HasDisplay();
 bool Graphics_IsInitialized();
 // True for headless drawing and for the null backend.
 bool Graphics_IsHeadless();

@@ -55,6 +55,14 @@ int Lookup(const std::array<Named, N>& table, std::string_view name) {
   return -1;
 }
 
+template <size_t N>
+std::string NameOf(const std::array<Named, N>& table, int value) {
+  for (const Named& n : table) {
+    if (n.value == value) return std::string(n.name);
+  }
+  return std::to_string(value);
+}
+
 }  // namespace
 
 int PadButton_FromName(std::string_view name) {
@@ -66,12 +74,8 @@ int PadButton_FromName(std::string_view name) {
   return whole && number >= 0 && number < kGamepadButtonCount ? number : -1;
 }
 
-std::string PadButton_Name(int button) {
-  for (const Named& n : kButtons) {
-    if (n.value == button) return std::string(n.name);
-  }
-  return std::to_string(button);
-}
+std::string PadButton_Name(int button) { return NameOf(kButtons, button); }
+std::string PadAxis_Name(int axis) { return NameOf(kAxes, axis); }
 
 int PadAxis_FromName(std::string_view name) { return Lookup(kAxes, name); }
 

@@ -58,5 +58,6 @@ int PadButton_FromName(std::string_view name);
 std::string PadButton_Name(int button);
 // "LEFTX", "LEFTY", "RIGHTX", "RIGHTY", "LT", "RT"; -1 when unknown.
 int PadAxis_FromName(std::string_view name);
+std::string PadAxis_Name(int axis);
 
 }  // namespace rt

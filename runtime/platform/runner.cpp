@@ -10,6 +10,7 @@
 #include "runtime/input/sdl_input.h"
 #include "runtime/objects/renderer.h"
 #include "runtime/platform/graphics_renderer.h"
+#include "runtime/platform/sdl_script.h"
 #include "runtime/rooms/game.h"
 
 namespace rt {
@@ -45,9 +46,8 @@ double FrameSeconds() { return 1.0 / Game_GetSpeed(); }
 
 }  // namespace
 
-int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
-                     const std::function<void()>& at_exit) {
-  StartServices(graphics, AudioBackend::Auto);
+int Runner_RunWindow(int first_room, const WindowRun& run) {
+  StartServices(run.graphics, AudioBackend::Auto);
   StartGamepads();
   Random_Randomize();
   if (!Game_Launch(first_room)) {
@@ -62,7 +62,8 @@ int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
   hooks.window_size = [](int* w, int* h) { Window_GetUnitSize(w, h); };
   const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
   uint64_t next = SDL_GetPerformanceCounter();
-  while (Game_IsRunning()) {
+  for (int64_t frame = 1; Game_IsRunning(); ++frame) {
+    SdlScript_Play(run.input, frame);
     if (!Input_PumpSdlEvents(hooks)) break;
     Game_Frame();
     Audio_Update(FrameSeconds());
@@ -76,7 +77,8 @@ int Runner_RunWindow(int first_room, const GraphicsConfig& graphics,
       next = now;
     }
   }
-  if (at_exit) at_exit();
+  if (run.at_exit) run.at_exit();
+  SdlScript_Stop();
   Runner_Shutdown();
   return 0;
 }

@@ -14,10 +14,18 @@
 
 namespace rt {
 
-// Runs until the window is closed or the game ends, then calls `at_exit` (when given) while
-// every instance and module still lives, and shuts down. Returns the process exit code.
-int Runner_RunWindow(int first_room, const GraphicsConfig& graphics = {},
-                     const std::function<void()>& at_exit = {});
+struct WindowRun {
+  GraphicsConfig graphics;
+  // Scripted devices, played frame by frame from the first frame (sdl_script.h): for tests
+  // of the real window.
+  InputScript input;
+  // Called once the loop ends, while every instance and module still lives.
+  std::function<void()> at_exit;
+};
+
+// Runs until the window is closed or the game ends, then calls `at_exit` and shuts down.
+// Returns the process exit code.
+int Runner_RunWindow(int first_room, const WindowRun& run = {});
 
 struct HeadlessRun {
   int64_t frames = 0;

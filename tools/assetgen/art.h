@@ -11,6 +11,7 @@ void DrawBulletArt(AssetSet& assets);     // bones, beam skull, platforms, block
 void DrawBattleArt(AssetSet& assets);     // background, fight bar, weapons, damage, bubble
 void DrawInterfaceArt(AssetSet& assets);  // logo, borders, buttons, captions, touch, demo
 void DrawFieldArt(AssetSet& assets);      // field player, sign, save point, box, backdrop
+void DrawIconArt(AssetSet& assets);       // the program's icon in three sizes
 
 // Helpers shared by the groups.
 SpriteAsset MakeSprite(const std::string& name, std::vector<Image> frames, int xorigin, int yorigin,

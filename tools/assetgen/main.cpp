@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   gen::DrawBattleArt(assets);
   gen::DrawInterfaceArt(assets);
   gen::DrawFieldArt(assets);
+  gen::DrawIconArt(assets);
   for (const auto& f : SortedFiles(tools / "sound", ".txt")) gen::ReadSoundFile(f, assets);
   for (const auto& f : SortedFiles(tools / "music", ".txt")) gen::ReadMusicFile(f, assets);
   if (assets.Failed()) return 1;

@@ -2,6 +2,8 @@
 // renderer where there is no GPU), headless images in memory, or the null backend that draws
 // nothing. All run the same drawing code.
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <string>
 
@@ -39,6 +41,17 @@ bool StartSubsystem(Uint32 flags) {
   return true;
 }
 
+void SetIcon(SDL_Window* window, const std::string& path) {
+  if (path.empty()) return;
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    Debug_Log("Graphics: the window icon " + path + " could not be read (" + SDL_GetError() + ").");
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // Tries the window; on failure says why in `reason` and leaves nothing open.
 bool OpenWindow(const GraphicsConfig& config, std::string* reason) {
   sdl::Context& c = Ctx();
@@ -62,6 +75,7 @@ bool OpenWindow(const GraphicsConfig& config, std::string* reason) {
     *reason = std::string("no window: ") + SDL_GetError();
     return false;
   }
+  SetIcon(c.window, config.icon_path);
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (config.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   c.renderer = SDL_CreateRenderer(c.window, -1, rflags);
@@ -108,11 +122,13 @@ bool Graphics_Init(const GraphicsConfig& config) {
   } else if (c.headless) {
     OpenHeadless();
   } else {
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     const bool software =
         SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     c.backend = software ? sdl::Backend::kSoftware : sdl::Backend::kAccelerated;
     SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_BLEND);
+    Debug_Log(std::string("Graphics: a window on the ") + SDL_GetCurrentVideoDriver() +
+              " video driver, drawn by the " + (info.name ? info.name : "unknown") + " renderer.");
   }
   ++sdl::g_render_generation;
   c.initialized = true;
@@ -147,6 +163,15 @@ void Graphics_Quit() {
   if (g_subsystems) SDL_QuitSubSystem(g_subsystems);
   g_subsystems = 0;
   c = sdl::Context();
+}
+
+bool Graphics_HasDisplay() {
+  if (IsHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER"))) return true;
+  const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const bool real = !IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+  if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return real;
 }
 
 bool Graphics_IsInitialized() { return Ctx().initialized; }
