@@ -9,6 +9,9 @@ packages=(
   nlohmann-json3-dev libsimpleini-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-unifont fonts-terminus-otb fonts-fantasque-sans
+  # The window tests: a virtual X display with a window manager, Mesa's GPU renderer, X keys
+  # and screenshots.
+  xvfb xauth openbox xdotool x11-utils imagemagick libgl1-mesa-dri
 )
 
 # "fuzz" also brings clang, which the fuzz targets need (libFuzzer).
