@@ -7,13 +7,17 @@
 #   window_test.sh HOLLOWMERE HOLLOWMERE_SIM CASE [software|accelerated]
 #
 # Cases: geometry (resized windows and full screen letterbox the frame), border (the border's
-# 960 x 540 canvas, letterboxed too), pad (a controller starts the battle, its stick moves the
+# 960 x 540 canvas, letterboxed too), battle (the boss's battle in a 1280 x 720 window and in
+# full screen), pad (a controller starts the battle, its stick moves the
 # heart, it works again once plugged back in), touch (a finger on the drawn Z button of a
 # resized window), escape (held one second quits, half a second does not), no_display.
-# HM_WINDOW_SHOTS=DIR keeps the screenshots taken there.
+# HM_WINDOW_SHOTS=DIR keeps the screenshots taken there, as CASE_RENDERER_STEP.png; the
+# README's window pictures are the battle case's:
+#   HM_WINDOW_SHOTS=shots tests/app/window_test.sh build/app/hollowmere \
+#     build/app/hollowmere-sim battle
 set -euo pipefail
 
-game=$1 sim=$2 case=$3 renderer=${4:-accelerated}
+game=$(realpath "$1") sim=$(realpath "$2") case=$3 renderer=${4:-accelerated}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/hm_window_$case.XXXXXX")
 pids=()
@@ -159,7 +163,7 @@ reference() {  # NAME FRAMES [input lines...]: the simulator's screenshot of tha
   shift 2
   printf '%s\n' "$@" >"ref_$name.input"
   SDL_VIDEODRIVER=dummy "$sim" --frames "$frames" --input "ref_$name.input" \
-    --screenshot "$frames:ref_$name.png" >/dev/null 2>&1 || fail "the reference $name failed"
+    --screenshot "$frames:ref_$name.png" >sim.log 2>&1 || fail "the reference $name failed: $(cat sim.log)"
 }
 
 # The red of the heart, within the window's bottom fifth (the battle's buttons): "x" of its
@@ -233,6 +237,19 @@ case $case in
     expect_letterboxed ref_border.png "border_1000x1000"
     key F4
     expect_letterboxed ref_border.png "border_fullscreen"
+    ;;
+  battle)
+    # The boss's battle, as the README's window pictures show it.
+    reference battle 600 "10 tap Z"
+    start_game
+    key z
+    wait_log "Battle initialized"
+    # The battle sets the window's size as it starts (to the border's, or back to 640 x 480).
+    sleep 1
+    resize 1280 720
+    expect_letterboxed ref_battle.png "1280x720" 40
+    key F4
+    expect_letterboxed ref_battle.png "fullscreen"
     ;;
   pad)
     # A pad plugged in on the logo, A starts the practice battle, the stick moves the heart from
