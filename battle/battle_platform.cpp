@@ -23,7 +23,9 @@ void battle_platform::OnCreate() {
   sprite_index = g_plain.id();
 }
 
-void battle_platform::OnStep() { sprite_index = sticky ? g_sticky.id() : g_plain.id(); }
+void battle_platform::OnStep() { ShowKind(); }
+
+void battle_platform::ShowKind() { sprite_index = sticky ? g_sticky.id() : g_plain.id(); }
 
 void battle_platform_tetris_fallen::OnCreate() {
   depth = kPlatformFallenDepth;

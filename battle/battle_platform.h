@@ -20,6 +20,8 @@ class battle_platform : public rt::Instance {
   static void DeclareFields(rt::FieldList<battle_platform>& fields);
   void OnCreate() override;
   void OnStep() override;
+  // Shows the picture of its kind now (the step does it every frame).
+  void ShowKind();
 };
 
 class battle_platform_tetris_fallen : public rt::Instance {

@@ -118,7 +118,6 @@ void encounter_anim::ShowMark() {
   const int time = kMarkFrames + rt::Random_Int(kMarkExtraFrames);
   if (auto* mark = rt::Instance_Create<exclamation>(player->x, player->y - PlayerHeight(*player))) {
     mark->time = time;
-    mark->depth = player->depth - 1;
   }
   Play(sound_mark_);
   Next(Phase::kBlack, time);

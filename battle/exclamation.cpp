@@ -7,15 +7,22 @@ namespace hm {
 namespace {
 
 NamedSprite g_mark("spr_exclamation");
+constexpr double kDepth = -1600;
 
 }  // namespace
 
-void exclamation::DeclareFields(rt::FieldList<exclamation>& fields) { RT_FIELDS(fields, time); }
+void exclamation::DeclareFields(rt::FieldList<exclamation>& fields) {
+  RT_FIELDS(fields, time, _time);
+}
 
-void exclamation::OnCreate() { sprite_index = g_mark.id(); }
+void exclamation::OnCreate() {
+  depth = kDepth;
+  sprite_index = g_mark.id();
+}
 
+// A life set to 0 or less ends at the first step instead of never.
 void exclamation::OnStep() {
-  if (--time <= 0) rt::Instance_Destroy(this);
+  if (++_time >= time) rt::Instance_Destroy(this);
 }
 
 }  // namespace hm

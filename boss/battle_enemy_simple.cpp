@@ -54,7 +54,8 @@ constexpr double kDodgeGlideFrames = 35;
 constexpr double kDodgeReturnDelay = 80;
 constexpr double kDodgeReturnFrames = 25;
 constexpr int kDodgeAnimFrames = 70;
-// The miss sign over the middle of the boss.
+// The miss sign over the middle of the boss. Made at depth 0, it takes the damage numbers'
+// depth in its own creation, in front of the boss, who walks home under it while it shows.
 constexpr double kMissX = 320;
 constexpr double kMissDepth = 0;
 

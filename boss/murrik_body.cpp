@@ -26,6 +26,8 @@ void StartSweat(rt::Instance& drop, const NamedSprite& sprite) {
   drop.image_speed = kSweatImageSpeed;
 }
 
+// In the end step, after every step: the turn that walks the boss off steps after the drop,
+// which would otherwise trail him by a frame.
 void SweatWithBoss(rt::Instance& drop) {
   const battle_enemy_simple* boss = BossEnemy_Find();
   if (!boss) return;
@@ -46,9 +48,9 @@ void murrikp2_head_1::OnStep() { FollowBoss(*this, BossVariant_Vanilla()); }
 void murrikp2_legs_1::OnCreate() { TakePicture(*this, BossVariant_Vanilla().legs_sprite); }
 
 void sweating::OnCreate() { StartSweat(*this, BossVariant_Newer().sweat_sprite); }
-void sweating::OnStep() { SweatWithBoss(*this); }
+void sweating::OnEndStep() { SweatWithBoss(*this); }
 void sweating_1::OnCreate() { StartSweat(*this, BossVariant_Vanilla().sweat_sprite); }
-void sweating_1::OnStep() { SweatWithBoss(*this); }
+void sweating_1::OnEndStep() { SweatWithBoss(*this); }
 
 void MurrikBody_Declare() {
   rt::ObjectType_DeclareOnce<murrikp2_torso>();

@@ -13,6 +13,8 @@ battle_platform* createplatform(double x, double y, double hspeed, double vspeed
   platform->image_xscale = xscale;
   platform->image_yscale = yscale;
   platform->sticky = sticky;
+  // Its first step comes only in the next frame; the frame that made it shows it already.
+  platform->ShowKind();
   return platform;
 }
 

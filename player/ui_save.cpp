@@ -37,17 +37,7 @@ void ui_save::OnStep() {
       if (!rt::Instance_Exists(OBJ_UI_DIALOG)) BuildChoosing();
       break;
     case UI_SAVE_STATE_CHOOSING:
-      if (_choice == UI_SAVE_CHOICE_RETURN && Input_IsPressed(INPUT_LEFT)) {
-        _choice = UI_SAVE_CHOICE_SAVE;
-        FieldSound_Play(_sounds.menu_switch);
-      } else if (_choice == UI_SAVE_CHOICE_SAVE && Input_IsPressed(INPUT_RIGHT)) {
-        _choice = UI_SAVE_CHOICE_RETURN;
-        FieldSound_Play(_sounds.menu_switch);
-      } else if (Input_IsPressed(INPUT_CONFIRM) && _choice == UI_SAVE_CHOICE_SAVE) {
-        BuildSaved();
-      } else if (Input_IsPressed(INPUT_CONFIRM) || Input_IsPressed(INPUT_CANCEL)) {
-        rt::Instance_Destroy(this);
-      }
+      Choose();
       break;
     default:
       if (Input_IsPressed(INPUT_CONFIRM) || Input_IsPressed(INPUT_CANCEL)) {
@@ -55,6 +45,25 @@ void ui_save::OnStep() {
       }
       break;
   }
+}
+
+// One button a frame, the first pressed of left, right, confirm and cancel: a press of left
+// or right that moves nothing still takes the frame, so it never saves or closes with it.
+void ui_save::Choose() {
+  if (Input_IsPressed(INPUT_LEFT)) {
+    if (_choice == UI_SAVE_CHOICE_RETURN) Select(UI_SAVE_CHOICE_SAVE);
+  } else if (Input_IsPressed(INPUT_RIGHT)) {
+    if (_choice == UI_SAVE_CHOICE_SAVE) Select(UI_SAVE_CHOICE_RETURN);
+  } else if (Input_IsPressed(INPUT_CONFIRM) && _choice == UI_SAVE_CHOICE_SAVE) {
+    BuildSaved();
+  } else if (Input_IsPressed(INPUT_CONFIRM) || Input_IsPressed(INPUT_CANCEL)) {
+    rt::Instance_Destroy(this);
+  }
+}
+
+void ui_save::Select(int choice) {
+  _choice = choice;
+  FieldSound_Play(_sounds.menu_switch);
 }
 
 void ui_save::MakeSummary(const char* style) {

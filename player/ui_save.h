@@ -38,6 +38,8 @@ class ui_save : public rt::Instance {
   void OnDrawGui() override;
 
  private:
+  void Choose();
+  void Select(int choice);
   void BuildChoosing();
   void BuildSaved();
   void MakeSummary(const char* style);

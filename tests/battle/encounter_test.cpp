@@ -257,12 +257,21 @@ TEST_F(EncounterTest, AnimationMarksThePlayerAndBlacksOut) {
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->x, 100);
   EXPECT_EQ(mark->y, 50);
-  EXPECT_GE(mark->time, 29);
-  EXPECT_LE(mark->time, 39);
+  // Its own depth, whatever the player's; a life of 30 to 40 frames, counted up from its
+  // first step, which came in the frame that made it.
+  EXPECT_EQ(mark->depth, -1600);
+  EXPECT_GE(mark->time, 30);
+  EXPECT_LE(mark->time, 40);
+  EXPECT_EQ(mark->_time, 1);
   EXPECT_FALSE(anim->_draw_black);
-  const int shown = mark->time;
-  Frames(shown + 1);
+  const int life = mark->time;
+  Frames(life - 2);
+  ASSERT_TRUE(rt::Instance_Exists(OBJ_EXCLAMATION));
+  EXPECT_EQ(mark->_time, life - 1);
+  EXPECT_EQ(mark->time, life);
+  Frame();
   EXPECT_FALSE(rt::Instance_Exists(OBJ_EXCLAMATION));
+  Frame();
   EXPECT_TRUE(anim->_draw_black);
   EXPECT_TRUE(anim->_draw_player);
   // The soul starts over the player's chest, in screen pixels: (x, y - height + 17) * 2.

@@ -287,7 +287,7 @@ TEST_P(BossVariantTest, DodgesEveryFightThatLands) {
   EXPECT_EQ(boss->_hp, 1);
 }
 
-TEST_P(BossVariantTest, TheMissSignStandsOverHim) {
+TEST_P(BossVariantTest, TheMissSignStandsOverHimInFront) {
   battle_enemy_simple* boss = StartBoss(GetParam().vanilla);
   ASSERT_TRUE(ToMenu());
   FightAndLand();
@@ -297,6 +297,9 @@ TEST_P(BossVariantTest, TheMissSignStandsOverHim) {
   EXPECT_EQ(miss->damage, -1);
   EXPECT_EQ(miss->x, 320);
   EXPECT_EQ(miss->y, boss->y);
+  // At the damage numbers' depth, in front of him: he walks home under it while it shows.
+  EXPECT_EQ(miss->depth, -300);
+  EXPECT_LT(miss->depth, boss->depth - 2);
 }
 
 // --- Body, head, sweat ------------------------------------------------------------------------

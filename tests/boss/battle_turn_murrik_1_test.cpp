@@ -254,6 +254,23 @@ TEST_F(AttackTest, TheEndingWalksOffAndReturnsToTheLogo) {
   EXPECT_EQ(rt::Room_Current(), ROOM_LOGO);
 }
 
+// The sweat drop, there since long before the ending's turn was made, stands where the boss
+// stands in every frame of his walk, though the turn moves him after the drop's own step.
+TEST_F(AttackTest, TheSweatDropKeepsUpWithTheWalkOff) {
+  Boss()._sweating = true;
+  Step();
+  const rt::Instance* drop = rt::Instance_First(BossVariant_Newer().sweat_type);
+  ASSERT_NE(drop, nullptr);
+  PrepareStep(38);
+  for (int t : {1, 2, 3, 100}) {
+    RunTo(t);
+    SCOPED_TRACE(t);
+    ASSERT_EQ(rt::Instance_First(BossVariant_Newer().sweat_type), drop);
+    EXPECT_EQ(drop->x, Boss().x);
+    EXPECT_EQ(drop->y, Boss().y);
+  }
+}
+
 // The vanilla ending starts the whole game again instead.
 TEST_F(VanillaAttackTest, TheVanillaEndingRestartsTheGame) {
   PrepareStep(38);

@@ -158,6 +158,24 @@ INSTANTIATE_TEST_SUITE_P(Packs, BossSpeechTest, ::testing::ValuesIn(AllSpeeches(
                            return info.param.name;
                          });
 
+using BossPackPairTest = BossEnemyTest;
+
+// The Russian texts differ from the English only in wording and line breaks: the same
+// commands in the same order, phrase pauses included, so both speak at the same pace.
+TEST_F(BossPackPairTest, RussianTextsHaveTheCommandsOfTheEnglish) {
+  std::vector<std::string> keys = {std::string(kLangBossCheck), std::string(kLangBossFleeReply)};
+  for (const SpeechCase& c : AllSpeeches()) {
+    if (c.language == kEnglish) keys.push_back(c.key);
+  }
+  std::vector<std::vector<std::string>> english;
+  LoadPack(kEnglish);
+  for (const std::string& key : keys) english.push_back(Commands(Lang_GetString(key)));
+  LoadPack(kRussian);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(Commands(Lang_GetString(keys[i])), english[i]) << keys[i];
+  }
+}
+
 struct PackCase {
   const char* name;
   int language;

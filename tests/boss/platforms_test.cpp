@@ -63,6 +63,13 @@ TEST_F(PlatformTest, CreatesWithItsMotionAndStretch) {
   EXPECT_EQ(p->y, 201);
 }
 
+// A platform made in a step shows its kind in that frame's drawing, before its own first step.
+TEST_F(PlatformTest, ShowsItsKindFromTheFrameThatMakesIt) {
+  static const NamedSprite kShownSticky("spr_platform"), kShownPlain("spr_platform_sticky");
+  EXPECT_EQ(createplatform(100, 200, 1, 0, 1, 1, true)->sprite_index, kShownSticky.id());
+  EXPECT_EQ(createplatform(100, 260, 1, 0, 1, 1, false)->sprite_index, kShownPlain.id());
+}
+
 TEST_F(PlatformTest, PictureFollowsTheStickyFlagFromTheNextStep) {
   static const NamedSprite kShownSticky("spr_platform"), kShownPlain("spr_platform_sticky");
   battle_platform* p = createplatform(100, 200, 1, 0, 1, 1, false);

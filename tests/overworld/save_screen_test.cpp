@@ -114,6 +114,51 @@ TEST_F(SaveScreenTest, ReturnOrCancelCloseWithoutSaving) {
   EXPECT_FALSE(std::filesystem::exists(Flag_GetSavePath(FLAG_STATIC)));
 }
 
+// Two buttons pressed in one frame: only the one that comes first of left, right, confirm and
+// cancel counts, even when it moves nothing.
+TEST_F(SaveScreenTest, TwoButtonsInOneFrameTakeOnlyTheFirstOfTheOrder) {
+  struct Case {
+    const char* name;
+    int choice;
+    int pressed, also_pressed;
+    bool open;
+    int choice_after;
+  };
+  constexpr Case kCases[] = {
+      {"left_on_save_then_confirm", UI_SAVE_CHOICE_SAVE, INPUT_LEFT, INPUT_CONFIRM, true,
+       UI_SAVE_CHOICE_SAVE},
+      {"left_on_save_then_cancel", UI_SAVE_CHOICE_SAVE, INPUT_LEFT, INPUT_CANCEL, true,
+       UI_SAVE_CHOICE_SAVE},
+      {"right_on_return_then_confirm", UI_SAVE_CHOICE_RETURN, INPUT_RIGHT, INPUT_CONFIRM, true,
+       UI_SAVE_CHOICE_RETURN},
+      {"right_on_return_then_cancel", UI_SAVE_CHOICE_RETURN, INPUT_RIGHT, INPUT_CANCEL, true,
+       UI_SAVE_CHOICE_RETURN},
+      {"left_on_return_then_confirm", UI_SAVE_CHOICE_RETURN, INPUT_LEFT, INPUT_CONFIRM, true,
+       UI_SAVE_CHOICE_SAVE},
+      {"right_on_save_then_confirm", UI_SAVE_CHOICE_SAVE, INPUT_RIGHT, INPUT_CONFIRM, true,
+       UI_SAVE_CHOICE_RETURN},
+      {"cancel_and_left_on_return", UI_SAVE_CHOICE_RETURN, INPUT_CANCEL, INPUT_LEFT, true,
+       UI_SAVE_CHOICE_SAVE},
+      {"confirm_and_cancel_on_return", UI_SAVE_CHOICE_RETURN, INPUT_CONFIRM, INPUT_CANCEL, false,
+       -1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ui_save* s = Open();
+    ASSERT_NE(s, nullptr);
+    if (c.choice == UI_SAVE_CHOICE_RETURN) Frame({INPUT_RIGHT});
+    ASSERT_EQ(s->_choice, c.choice);
+    Frame({c.pressed, c.also_pressed});
+    EXPECT_FALSE(std::filesystem::exists(Flag_GetSavePath(FLAG_STATIC)));
+    ASSERT_EQ(SaveScreen() != nullptr, c.open);
+    if (!c.open) continue;
+    EXPECT_EQ(s->_state, UI_SAVE_STATE_CHOOSING);
+    EXPECT_EQ(s->_choice, c.choice_after);
+    Frame({INPUT_CANCEL});
+    ASSERT_EQ(SaveScreen(), nullptr);
+  }
+}
+
 TEST_F(SaveScreenTest, TheScreenWaitsWithoutDrawingWhileThePointSpeaks) {
   auto* point = First<char_save>();
   point->text = "* The lake is still.";
