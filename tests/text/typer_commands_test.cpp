@@ -105,6 +105,8 @@ TEST_F(TyperCommandTest, RefusedValuesLeaveTheSettingAlone) {
       {"{voice -1}{font -1}{speed true}{effect `0`}", -1, 0, 0, -1},
       {"{voice}{font}{speed}{effect}", 0, 0, 0, -1},
       {"{voice VOICE.TYPER}{font FONT.BATTLE}", 1, 2, 0, -1},
+      // Back to 0 after another value: 0 is a value like the others, not a refusal.
+      {"{voice 3}{font 2}{speed 4}{effect 1}{voice 0}{font 0}{speed 0}{effect 0}", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     const text_typer* t = Run(c.text);

@@ -86,6 +86,16 @@ TEST_F(TyperLayoutTest, PenFollowsThePacksFontSettingsAndRefusesNonNumbers) {
   }
 }
 
+// The battle group (the speech bubbles) has no pack keys for its line spacing: its lines
+// stand the font's space height plus 2 apart, letters 1 apart.
+TEST_F(TyperLayoutTest, BattleGroupLinesStandTwoApart) {
+  const auto letters = Letters(*Run("{font 2}ab&c"));
+  ASSERT_EQ(letters.size(), 3u);
+  const int font = letters[0]->font;
+  EXPECT_DOUBLE_EQ(letters[1]->x, MeasureIn(font, "a", false) + 1);
+  EXPECT_DOUBLE_EQ(letters[2]->y, MeasureIn(font, " ", true) + 2);
+}
+
 TEST_F(TyperLayoutTest, WidthIsTheWidestLineWithSpaces) {
   const text_typer* t = Run("ab &a");
   EXPECT_DOUBLE_EQ(t->width, Width("a") + Width("b") + Width(" "));

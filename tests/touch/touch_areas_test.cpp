@@ -73,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StickCase{"BottomRightCorner", 300, 575, false, true, false, true},
                       StickCase{"TopEdgeMiddle", 55, 100, true, false, false, false},
                       StickCase{"LeftEdgeMiddle", -100, 330, false, false, true, false},
-                      StickCase{"Centre", 55, 330, false, false, false, false}),
+                      StickCase{"Centre", 55, 330, false, false, false, false},
+                      // The inner edges of the bottom and right strips, at 575.7 - 213.4275
+                      // and 301.2 - 213.4275.
+                      StickCase{"BottomStripInnerEdge", 55, 362.5, false, true, false, false},
+                      StickCase{"BottomStrip", 55, 380, false, true, false, false},
+                      StickCase{"JustAboveTheBottomStrip", 55, 362, false, false, false, false},
+                      StickCase{"RightStripInnerEdge", 88, 330, false, false, false, true},
+                      StickCase{"JustLeftOfTheRightStrip", 87.5, 330, false, false, false, false}),
     [](const ::testing::TestParamInfo<StickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TouchTest, TheOptionButtonsHoldTheFunctionKeys) {

@@ -1,5 +1,6 @@
 // The frame loop runs the handlers in a fixed order; these tests pin it down.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,38 @@ TEST_F(FrameOrderTest, LaunchThenOneFrameRunsEveryPhaseInOrder) {
                                              "animation_end", "pre_draw", "[frame]", "draw",
                                              "post_draw", "gui", "[end]"}));
   EXPECT_EQ(r->xprevious, 10);
+}
+
+// A fractional speed keeps what it runs past the end (or the start) of the strip, so a
+// speed of 0.4 over three frames loops every 7.5 steps, both ways, not every 8.
+TEST_F(FrameOrderTest, AnimationWrapKeepsTheRemainder) {
+  Sprite_Add("spr_three_frames", Sprite_MakeBox("spr_three_frames", 4, 4, 3));
+  struct Case {
+    double speed, start;
+    int steps;
+    double index;
+    int ends;
+  };
+  const Case cases[] = {
+      {0.4, 0, 8, 0.2, 1},     // 3.2 wraps to 0.2
+      {0.75, 0, 9, 0.75, 2},   // 6.75: two loops and a remainder
+      {0.4, 2.9, 1, 0.3, 1},   // 3.3 wraps to 0.3
+      {-0.4, 0, 1, 2.6, 1},    // -0.4 wraps to 2.6
+      {-0.4, 0.2, 3, 2.0, 1},  // -1.0 wraps to 2.0
+      {2.5, 0, 3, 1.5, 2},     // 7.5: more than a loop in one step
+  };
+  for (const Case& c : cases) {
+    LaunchRoom({{1, 0, 0}});
+    Instance* r = Instance_First(1);
+    r->sprite_index = Sprite_Find("spr_three_frames");
+    r->image_speed = c.speed;
+    r->image_index = c.start;
+    g_log.clear();
+    for (int i = 0; i < c.steps; ++i) Game_Frame();
+    EXPECT_NEAR(r->image_index, c.index, 1e-9) << c.speed << " from " << c.start;
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "animation_end"), c.ends)
+        << c.speed << " from " << c.start;
+  }
 }
 
 TEST_F(FrameOrderTest, DrawIsByDepthHighestFirstThenCreationOrder) {
