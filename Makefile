@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 1800
 FUZZ_RUNS ?= 10000000
 FUZZ_TARGETS ?=
 
-.PHONY: play test build deps bench sim format clean fuzz
+.PHONY: play test build deps bench sim format clean fuzz screenshots
 
 play: build
 	cd $(CURDIR) && ./$(BUILD)/app/hollowmere
@@ -39,6 +39,12 @@ fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DHM_FUZZ=ON -DHM_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_RUNS) $(FUZZ_TARGETS)
+
+# Takes every picture of docs/screenshots again (docs/screenshots/shots.txt) over the committed
+# ones, when a change to what is drawn is meant; SHOTS="logo menu_title" takes only those.
+SHOTS ?=
+screenshots: build
+	tests/app/screenshots.sh update $(BUILD)/app/hollowmere-sim . $(SHOTS)
 
 format:
 	find runtime core text player battle boss frontend overworld demo touch tests bench app tools \
