@@ -6,9 +6,9 @@
 #include <string>
 
 #include "tests/text/typer_fixture.h"
-#include "text/lang.h"
 #include "text/character_port.h"
 #include "text/face.h"
+#include "text/lang.h"
 #include "text/object_ids.h"
 
 namespace hm::testing {
