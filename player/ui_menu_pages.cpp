@@ -19,8 +19,10 @@ constexpr double kUseX = 232, kInfoX = 328, kDropX = 442;
 // Each operation label starts at least this far right of the end of the one before, so a
 // long word leaves room for the soul that marks the next one.
 constexpr double kOperateGap = 32;
-constexpr double kStat0X = 216, kStat0Y = 84;
-constexpr double kStat1X = 384, kStat1Y = 240;
+// Both columns stand 8 pixels higher than (216, 84) and (384, 240) would put them, so the
+// armour's line ends inside the page's panel and the kills stay above the weapon's line.
+constexpr double kStat0X = 216, kStat0Y = 76;
+constexpr double kStat1X = 384, kStat1Y = 232;
 
 std::string ItemList() {
   std::string list;
