@@ -1,7 +1,6 @@
 #include "overworld/area_0_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/block.h"
 #include "core/named_sprite.h"
@@ -103,29 +102,16 @@ void AddWall(const Area& a) {
   }
 }
 
-// A figure's solid footprint: the upper half of its picture, as wide as the picture less a
-// pixel each side. The player's whole body stops at walls, so from below it comes to rest
-// with its head over the figure's lower half, close enough to talk to it, and from above
-// with its feet at the figure's top.
-void AddFootprint(const rt::Instance* figure) {
-  if (!figure) return;
-  const rt::Sprite* picture = rt::Sprite_Get(figure->sprite_index);
-  if (!picture) return;
-  const double w = picture->width - 2, h = std::ceil(picture->height / 2.0);
-  AddWall({figure->x - w / 2, figure->y - picture->height, w, h});
-}
-
 // The storage box is declared with the boxes themselves; until then a still figure with the
 // box's picture stands in its place.
 void AddBox() {
   if (rt::ObjectType_Exists(OBJ_CHAR_BOX)) {
-    AddFootprint(rt::Instance_Create(kBoxX, kBoxY, OBJ_CHAR_BOX));
+    rt::Instance_Create(kBoxX, kBoxY, OBJ_CHAR_BOX);
     return;
   }
   if (auto* stand_in = rt::Instance_Create<character>(kBoxX, kBoxY)) {
     stand_in->SetPicture(g_box.id());
     stand_in->dir_locked = true;
-    AddFootprint(stand_in);
   }
 }
 
@@ -149,9 +135,8 @@ void area_0_layout::OnCreate() {
   }
   if (auto* sign = rt::Instance_Create<char_sign>(kSignX, kSignY)) {
     sign->text = Lang_GetString(kLangFieldArea0Sign);
-    AddFootprint(sign);
   }
-  AddFootprint(rt::Instance_Create<char_save>(kSaveX, kSaveY));
+  rt::Instance_Create<char_save>(kSaveX, kSaveY);
   AddBox();
   if (auto* player = rt::Instance_Create<char_player>(kArea0StartX, kArea0StartY)) {
     player->dir = kFacingLake;
