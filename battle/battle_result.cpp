@@ -14,6 +14,7 @@
 #include "core/bgm.h"
 #include "core/fader.h"
 #include "core/flag.h"
+#include "core/room_ids.h"
 #include "player/player.h"
 #include "runtime/audio/audio.h"
 #include "runtime/data/random.h"
@@ -120,8 +121,11 @@ void Battle_Flee() {
 
 bool Battle_End() {
   if (!Battle_Get()) return false;
-  const int room = Battle_ToInt(Flag_GetNumber(FLAG_TEMP, TEMP_RETURN_ROOM, -1));
-  if (room < 0 || !rt::Room_Exists(room)) return false;
+  // A battle entered without an encounter's return room (the logo screen's) goes back to the
+  // logo screen; a stored room that does not exist leaves the battle waiting.
+  int room = Battle_ToInt(Flag_GetNumber(FLAG_TEMP, TEMP_RETURN_ROOM, -1));
+  if (room < 0) room = ROOM_LOGO;
+  if (!rt::Room_Exists(room)) return false;
   // Black at once, then fading in over the room it returns to.
   if (auto* screen = static_cast<fader*>(rt::Instance_First(OBJ_FADER))) {
     screen->color = 0;

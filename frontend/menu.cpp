@@ -25,8 +25,10 @@ constexpr int kDarkGrey = rt::Color_Make(64, 64, 64);
 
 // The lake backdrop of a save's title screen, placed so that its lower 480 rows show.
 constexpr double kBackdropX = 0, kBackdropY = -120;
-// The credit footer: centred, its bottom at this height.
+// The credit footer: centred, its bottom at this height. Over the lake of a save's title
+// screen it stands left of the moon's streak on the water, below the jetty.
 constexpr double kCreditX = 320, kCreditBottom = 476;
+constexpr double kCreditLakeX = 210;
 constexpr double kCreditScale = 2, kCreditLineSeparation = 9;
 // The name while it is entered.
 constexpr double kNameX = 280, kNameY = 110, kNameScale = 2;
@@ -198,6 +200,8 @@ void menu::OnDraw() {
   }
 }
 
+double menu::CreditX() const { return _mode == 1 ? kCreditLakeX : kCreditX; }
+
 void menu::OnDrawGui() {
   if (_menu == MENU_SCREEN_TITLE) {
     const rt::DrawStateKeeper kept;
@@ -205,7 +209,7 @@ void menu::OnDrawGui() {
     rt::Draw_SetHAlign(rt::HAlign::kCenter);
     rt::Draw_SetVAlign(rt::VAlign::kBottom);
     const std::string credit = std::string(kMenuCreditLine1) + "\n" + kMenuCreditLine2;
-    rt::Draw_TextExtTransformedColor(kCreditX, kCreditBottom, credit, kCreditLineSeparation, -1,
+    rt::Draw_TextExtTransformedColor(CreditX(), kCreditBottom, credit, kCreditLineSeparation, -1,
                                      kCreditScale, kCreditScale, 0, kGrey, kGrey, kGrey, kGrey, 1);
   } else if (_menu == MENU_SCREEN_NAMING) {
     DrawName(_name_font, kNameX, kNameY, _naming_name, kNameScale, 0);

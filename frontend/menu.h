@@ -97,6 +97,10 @@ class menu : public rt::Instance {
   void CheckName();
   void ConfirmHighlight();
 
+  // The x the credit footer is centred on: the screen's middle, or left of the moon's streak
+  // over the lake of a save's title screen.
+  double CreditX() const;
+
  private:
   void Recolour(const Label& label, int color, int letter = -1);
   void Go(int screen);

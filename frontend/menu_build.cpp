@@ -34,6 +34,9 @@ constexpr double kGridGapSpaceY = -7;
 // The name's glide on the confirmation screen.
 constexpr double kNameStartX = 280, kNameStartY = 110, kNameStartScale = 2;
 constexpr double kNameMoveX = -80, kNameMoveY = 120, kNameGrowScale = 5;
+// The confirmation title, and the least room between its last line and the name where the
+// glide starts: a title of two lines stands higher so the name never runs over it.
+constexpr double kConfirmTitleX = 180, kConfirmTitleY = 60, kConfirmTitleGap = 6;
 
 // The saved name, or the pack's word for none.
 std::string SavedName() {
@@ -138,7 +141,7 @@ void menu::DestroyNaming() {
 
 void menu::BuildConfirm() {
   DestroyConfirm();
-  _inst_confirm_title = MakeLabel(180, 60, _confirm_title);
+  _inst_confirm_title = MakeLabel(kConfirmTitleX, kConfirmTitleY, _confirm_title);
   _inst_confirm_no = MakeLabel(146, 400, "No");
   _inst_confirm_yes = MakeLabel(460, 400, "Yes");
   _confirm_name_x = kNameStartX;
@@ -156,6 +159,13 @@ void menu::BuildConfirm() {
   _choice_confirm = 0;
   for (Label* label : {&_inst_confirm_title, &_inst_confirm_no, &_inst_confirm_yes}) {
     Typer_TypeNow(label->get());
+  }
+  if (text_typer* title = _inst_confirm_title.get()) {
+    const double overlap = FieldLabel_Bottom(_inst_confirm_title) + kConfirmTitleGap - kNameStartY;
+    if (overlap > 0) {
+      title->y -= overlap;
+      Typer_TypeNow(title);  // its letters follow it now
+    }
   }
   ConfirmHighlight();
 }

@@ -1,5 +1,6 @@
 #include "player/field_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,8 +11,10 @@
 #include "runtime/audio/sound.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
+#include "runtime/graphics/font.h"
 #include "text/lang.h"
 #include "text/lang_keys.h"
+#include "text/text_single.h"
 
 namespace hm {
 namespace {
@@ -31,6 +34,37 @@ FieldLabel FieldLabel_Make(double x, double y, std::string_view text) {
   std::string full = kFieldLabelPrefix;
   full += text;
   return FieldLabel(Typer_Create(x, y, kFieldScreenDepth, full));
+}
+
+FieldLabel FieldLabel_MakeAfter(const FieldLabel& before, double x, double gap, double y,
+                                std::string_view text) {
+  if (text_typer* typer = before.get()) {
+    Typer_TypeNow(typer);
+    x = std::max(x, typer->x + typer->width + gap);
+  }
+  FieldLabel label = FieldLabel_Make(x, y, text);
+  if (text_typer* typer = label.get()) Typer_TypeNow(typer);
+  return label;
+}
+
+void FieldLabel_AlignRight(const FieldLabel& label, double right) {
+  text_typer* typer = label.get();
+  if (!typer) return;
+  Typer_TypeNow(typer);
+  typer->x = right - typer->width;
+  Typer_TypeNow(typer);  // the letters follow the typer now, not at the end of the frame
+}
+
+double FieldLabel_Bottom(const FieldLabel& label) {
+  const text_typer* typer = label.get();
+  if (!typer) return -1;
+  double bottom = typer->y;
+  for (size_t i = 0; i < typer->_list_inst.size(); ++i) {
+    if (const text_single* letter = Typer_GetLetter(*typer, i)) {
+      bottom = std::max(bottom, letter->y + rt::Font_GetLineHeight(letter->font) * letter->scale_y);
+    }
+  }
+  return bottom;
 }
 
 void FieldLabel_Destroy(FieldLabel& label) {

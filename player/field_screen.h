@@ -21,6 +21,15 @@ inline constexpr const char* kFieldLabelPrefix =
 using FieldLabel = rt::InstanceRef<text_typer>;
 // A label at (x, y) showing the prefix and `text`; empty when typers are not declared.
 FieldLabel FieldLabel_Make(double x, double y, std::string_view text);
+// A label on the line of `before`: at x, or further right when `before` ends less than `gap`
+// pixels before x. It is typed at once, so its width is known when the next one is placed.
+FieldLabel FieldLabel_MakeAfter(const FieldLabel& before, double x, double gap, double y,
+                                std::string_view text);
+// Types the label at once and moves it so its widest line ends at `right`.
+void FieldLabel_AlignRight(const FieldLabel& label, double right);
+// The lowest bottom of the label's letters (each letter's font line height times its scale);
+// the label's y when it shows no letter or does not exist (then -1).
+double FieldLabel_Bottom(const FieldLabel& label);
 // Destroys the label (when it still exists) and empties the reference.
 void FieldLabel_Destroy(FieldLabel& label);
 

@@ -33,8 +33,6 @@ constexpr const char* kStatusFont = "font_crypt_of_tomorrow";
 constexpr double kMainSoulX = 65, kMainSoulY = 205, kMainSoulStep = 36;
 constexpr double kListSoulX = 217, kListSoulY = 97, kListSoulStep = 32;
 constexpr double kOperateSoulY = 377;
-constexpr double kOperateSoulX[] = {217, 313, 427};
-constexpr int kOperationCount = 3;
 
 // Moves `choice` one step toward `delta` within 0..count-1; true when it moved.
 bool MoveChoice(int& choice, int delta, int count) {
@@ -144,7 +142,7 @@ void ui_menu::StepItems() {
 void ui_menu::StepItemOperate() {
   const int delta = Input_IsPressed(INPUT_LEFT) ? -1 : Input_IsPressed(INPUT_RIGHT) ? 1 : 0;
   if (delta != 0) {
-    if (MoveChoice(_choice_item_operate, delta, kOperationCount)) {
+    if (MoveChoice(_choice_item_operate, delta, UI_MENU_OPERATION_COUNT)) {
       FieldSound_Play(_sounds.menu_switch);
     }
   } else if (Input_IsPressed(INPUT_CONFIRM)) {
@@ -221,8 +219,7 @@ void ui_menu::OnDrawGui() {
       if (_menu == UI_MENU_PAGE_ITEMS) {
         FieldScreen_DrawSoul(kListSoulX, kListSoulY + kListSoulStep * _choice_item);
       } else {
-        const int op = std::clamp(_choice_item_operate, 0, kOperationCount - 1);
-        FieldScreen_DrawSoul(kOperateSoulX[op], kOperateSoulY);
+        FieldScreen_DrawSoul(OperateSoulX(_choice_item_operate), kOperateSoulY);
       }
       break;
     case UI_MENU_PAGE_STAT:

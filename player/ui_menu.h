@@ -35,6 +35,9 @@ constexpr int UI_MENU_PAGE_PHONE = 4;
 constexpr int UI_MENU_CHOICE_ITEM = 0;
 constexpr int UI_MENU_CHOICE_STAT = 1;
 constexpr int UI_MENU_CHOICE_PHONE = 2;
+constexpr int UI_MENU_OPERATION_COUNT = 3;
+// The soul of an operation stands this far left of its label.
+constexpr double kOperateSoulShift = 15;
 
 // The rebuild routine.
 constexpr int UI_MENU_EVENT_REBUILD = 0;
@@ -63,6 +66,9 @@ class ui_menu : public rt::Instance {
 
   // Makes the labels of the current page that are missing and destroys those of the others.
   void Rebuild();
+  // Where the soul marks operation 0 (use), 1 (info) or 2 (drop): before its label, which
+  // stands further right when the label before it is long.
+  double OperateSoulX(int operation) const;
 
  private:
   void StepMain();

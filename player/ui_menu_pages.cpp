@@ -1,6 +1,8 @@
 // The field menu's rebuild: the labels of the item, statistics and phone pages, made when a
 // page is entered and destroyed when it is left.
 
+#include <algorithm>
+
 #include "player/item.h"
 #include "player/phone.h"
 #include "player/player.h"
@@ -14,8 +16,13 @@ namespace {
 constexpr double kListX = 232, kListY = 80;
 constexpr double kOperateY = 360;
 constexpr double kUseX = 232, kInfoX = 328, kDropX = 442;
-constexpr double kStat0X = 216, kStat0Y = 84;
-constexpr double kStat1X = 384, kStat1Y = 240;
+// Each operation label starts at least this far right of the end of the one before, so a
+// long word leaves room for the soul that marks the next one.
+constexpr double kOperateGap = 32;
+// Both columns stand 8 pixels higher than (216, 84) and (384, 240) would put them, so the
+// armour's line ends inside the page's panel and the kills stay above the weapon's line.
+constexpr double kStat0X = 216, kStat0Y = 76;
+constexpr double kStat1X = 384, kStat1Y = 232;
 
 std::string ItemList() {
   std::string list;
@@ -82,15 +89,23 @@ void ui_menu::Rebuild() {
 
 void ui_menu::BuildItems() {
   if (!_inst_item) _inst_item = FieldLabel_Make(kListX, kListY, ItemList());
-  if (!_inst_item_use) {
-    _inst_item_use = FieldLabel_Make(kUseX, kOperateY, Lang_GetString(kLangUiMenuItemUse));
+  if (_inst_item_use && _inst_item_info && _inst_item_drop) return;
+  for (FieldLabel* label : {&_inst_item_use, &_inst_item_info, &_inst_item_drop}) {
+    FieldLabel_Destroy(*label);
   }
-  if (!_inst_item_info) {
-    _inst_item_info = FieldLabel_Make(kInfoX, kOperateY, Lang_GetString(kLangUiMenuItemInfo));
-  }
-  if (!_inst_item_drop) {
-    _inst_item_drop = FieldLabel_Make(kDropX, kOperateY, Lang_GetString(kLangUiMenuItemDrop));
-  }
+  _inst_item_use = FieldLabel_Make(kUseX, kOperateY, Lang_GetString(kLangUiMenuItemUse));
+  _inst_item_info = FieldLabel_MakeAfter(_inst_item_use, kInfoX, kOperateGap, kOperateY,
+                                         Lang_GetString(kLangUiMenuItemInfo));
+  _inst_item_drop = FieldLabel_MakeAfter(_inst_item_info, kDropX, kOperateGap, kOperateY,
+                                         Lang_GetString(kLangUiMenuItemDrop));
+}
+
+double ui_menu::OperateSoulX(int operation) const {
+  const FieldLabel* labels[] = {&_inst_item_use, &_inst_item_info, &_inst_item_drop};
+  const double placed[] = {kUseX, kInfoX, kDropX};
+  const auto op = static_cast<size_t>(std::clamp(operation, 0, UI_MENU_OPERATION_COUNT - 1));
+  const text_typer* label = labels[op]->get();
+  return (label ? label->x : placed[op]) - kOperateSoulShift;
 }
 
 void ui_menu::DestroyItems() {

@@ -14,7 +14,10 @@
 namespace hm {
 namespace {
 
-constexpr double kNameX = 140, kLvX = 294, kTimeX = 452, kSummaryY = 140;
+constexpr double kNameX = 140, kLvX = 294, kSummaryY = 140;
+// The play time ends where a time under ten minutes ("9:59" at x 452) ends, so longer times
+// grow to the left and stay inside the panel.
+constexpr double kTimeRight = 516;
 constexpr double kRoomX = 140, kRoomY = 180;
 constexpr double kSaveX = 170, kReturnX = 350, kChoiceY = 240;
 constexpr double kSoulSaveX = 151, kSoulReturnX = 331, kSoulY = 255;
@@ -71,8 +74,9 @@ void ui_save::MakeSummary(const char* style) {
   _inst_name = FieldLabel_Make(kNameX, kSummaryY, s + FieldText_SavedName());
   _inst_lv = FieldLabel_Make(kLvX, kSummaryY,
                              s + "LV " + FieldText_Number(Flag_GetNumber(FLAG_INFO, INFO_LV)));
-  _inst_time = FieldLabel_Make(kTimeX, kSummaryY,
-                               s + FieldText_PlayTime(Flag_GetNumber(FLAG_INFO, INFO_TIME)));
+  _inst_time =
+      FieldLabel_Make(0, kSummaryY, s + FieldText_PlayTime(Flag_GetNumber(FLAG_INFO, INFO_TIME)));
+  FieldLabel_AlignRight(_inst_time, kTimeRight);
   _inst_room = FieldLabel_Make(
       kRoomX, kRoomY,
       s + FieldText_Literal(Player_GetRoomName(Flag_GetNumber(FLAG_INFO, INFO_ROOM, -1))));

@@ -139,7 +139,7 @@ struct LangSpecialName {
 };
 inline constexpr std::array<LangSpecialName, 12> kLangSpecialNames = {{
     {"murrik", {"murrik"}, false},
-    {"hollowmere", {"hollow", "mere", "hollowmere"}, true},
+    {"hollowmere", {"hollow", "mere", "hmere"}, true},
     {"bones", {"bones"}, false},
     {"skull", {"skull"}, false},
     {"soul", {"soul"}, true},

@@ -10,8 +10,12 @@
 #include "battle/battle_button.h"
 #include "battle/battle_soul.h"
 #include "core/flag.h"
+#include "player/object_ids.h"
 #include "runtime/audio/audio.h"
 #include "tests/battle/controller_fixture.h"
+#include "text/lang.h"
+#include "text/text_single.h"
+#include "text/text_typer.h"
 
 namespace hm::testing {
 namespace {
@@ -183,6 +187,45 @@ TEST_F(BattleMenuTest, ChoiceSettersRefuseOutOfRange) {
   EXPECT_TRUE(Recording::log.empty());
   EXPECT_TRUE(Battle_SetMenuChoiceAction(5));  // the range does not depend on the entries
   EXPECT_EQ(Recording::log, (std::vector<std::string>{"E4"}));
+}
+
+// The heart points at the rows it chooses: the narration box's lines advance by the cursor's
+// row step, in ITEM (three rows) and MERCY (two), in both packs.
+TEST_F(BattleMenuTest, ListRowsAdvanceLikeTheCursorInBothPacks) {
+  for (int pack : {0, 1}) {
+    SCOPED_TRACE(pack);
+    Lang_Init();
+    ASSERT_TRUE(Lang_LoadList());
+    ASSERT_TRUE(Lang_LoadString(pack));
+    ASSERT_TRUE(Lang_LoadFont(pack));
+    SetInventory({OBJ_ITEM_PIE, OBJ_ITEM_DONUT, OBJ_ITEM_CBUN});
+    StartRecording();
+    for (int menu : {BATTLE_MENU_ITEM, BATTLE_MENU_MERCY}) {
+      Battle_SetMenu(menu);
+      Frame();
+      const text_typer* box = Battle_GetDialog(false);
+      ASSERT_NE(box, nullptr);
+      std::vector<double> rows;
+      for (size_t i = 0; i < box->_list_inst.size(); ++i) {
+        const text_single* letter = Typer_GetLetter(*box, i);
+        if (letter && (rows.empty() || letter->y > rows.back())) rows.push_back(letter->y);
+      }
+      ASSERT_EQ(rows.size(), menu == BATTLE_MENU_ITEM ? 3u : 2u);
+      std::vector<double> cursor;
+      for (size_t r = 0; r < rows.size(); ++r) {
+        if (menu == BATTLE_MENU_ITEM) {
+          Battle_SetMenuChoiceItem(static_cast<int>(r), false);
+        } else {
+          Battle_SetMenuChoiceMercy(static_cast<int>(r), false);
+        }
+        Frame();
+        cursor.push_back(Battle_GetSoul()->y);
+      }
+      for (size_t r = 1; r < rows.size(); ++r) {
+        EXPECT_DOUBLE_EQ(rows[r] - rows[0], cursor[r] - cursor[0]) << "row " << r;
+      }
+    }
+  }
 }
 
 TEST_F(BattleMenuTest, MercyWithoutFleeHasOneEntry) {

@@ -111,7 +111,21 @@ TEST_F(BattleResultTest, EndStateLeavesForTheReturnRoomOnceTheTextIsGone) {
   EXPECT_TRUE(Anim_IsExists(screen->id(), "alpha"));
 }
 
-TEST_F(BattleResultTest, EndStateWaitsWithoutAReturnRoom) {
+// A battle entered from the logo screen stores no return room (-1): once its result is read
+// it goes back to the logo screen (the practice post's victory was a dead end). A stored room
+// that does not exist still keeps the battle waiting.
+TEST_F(BattleResultTest, EndStateWithoutAReturnRoomGoesBackToTheLogoScreen) {
+  ASSERT_EQ(Flag_GetNumber(FLAG_TEMP, TEMP_RETURN_ROOM, -1), -1);
+  StartRecording();
+  RemoveEnemy();
+  Frame();
+  ASSERT_EQ(Battle_GetState(), BATTLE_STATE_END);
+  ConfirmBox();
+  EXPECT_EQ(rt::Room_Current(), ROOM_LOGO);
+}
+
+TEST_F(BattleResultTest, EndStateWaitsForAReturnRoomThatDoesNotExist) {
+  Flag_Set(FLAG_TEMP, TEMP_RETURN_ROOM, 999);
   StartRecording();
   RemoveEnemy();
   Frame();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "player/field_screen.h"
 #include "runtime/graphics/color.h"
 #include "tests/frontend/menu_fixture.h"
 #include "text/lang.h"
@@ -206,6 +207,38 @@ TEST_F(MenuNamingTest, AnAllowedSpecialNameCanBeChosen) {
   EXPECT_EQ(LabelColor(Menu()->_inst_confirm_no), rt::kColorWhite);
   Frame({INPUT_LEFT});
   EXPECT_EQ(Menu()->_choice_confirm, 0);
+}
+
+// Titles of two lines stand higher, so the name's glide, which starts at (280, 110), never
+// runs over their last line; a title of one line stays where it is.
+TEST_F(MenuNamingTest, EveryConfirmationTitleEndsAboveTheGlidingName) {
+  for (const LangSpecialName& row : kLangSpecialNames) {
+    SCOPED_TRACE(row.key);
+    Menu()->_naming_name = std::string(row.names[0]);
+    PressDone();
+    ASSERT_EQ(Menu()->_menu, MENU_SCREEN_CONFIRM);
+    EXPECT_DOUBLE_EQ(Menu()->_confirm_name_y, 110);
+    EXPECT_LT(FieldLabel_Bottom(Menu()->_inst_confirm_title), Menu()->_confirm_name_y);
+    EXPECT_GE(Menu()->_inst_confirm_title->y, 0);
+    Frame({INPUT_CONFIRM});  // No: back to the grid
+    ASSERT_EQ(Menu()->_menu, MENU_SCREEN_NAMING);
+  }
+  Menu()->_naming_name = "Lira";
+  PressDone();
+  EXPECT_DOUBLE_EQ(Menu()->_inst_confirm_title->y, 60);
+}
+
+// Every special name can be entered on the grid: six letters at most, each one on it.
+TEST_F(MenuNamingTest, EverySpecialNameCanBeTypedOnTheGrid) {
+  for (const LangSpecialName& row : kLangSpecialNames) {
+    for (std::string_view name : row.names) {
+      if (name.empty()) continue;
+      SCOPED_TRACE(std::string(name));
+      Menu()->_naming_name.clear();
+      Type(std::string(name));
+      EXPECT_EQ(Menu()->_naming_name, name);
+    }
+  }
 }
 
 TEST_F(MenuNamingTest, AnOrdinaryNameGetsThePlainTitle) {

@@ -14,6 +14,10 @@
 #include "core/world_modules.h"
 #include "runtime/base/debug.h"
 #include "runtime/graphics/color.h"
+#include "runtime/graphics/font.h"
+#include "runtime/graphics/graphics.h"
+#include "runtime/graphics/text.h"
+#include "runtime/platform/graphics_renderer.h"
 #include "tests/frontend/menu_fixture.h"
 #include "text/lang.h"
 #include "text/lang_keys.h"
@@ -42,6 +46,43 @@ TEST_F(MenuTest, WithoutASaveTheTitleShowsTheControlsAndTwoChoices) {
   EXPECT_EQ(m->_choice, 1);
   Frame({INPUT_CONFIRM});
   EXPECT_EQ(rt::Room_Current(), ROOM_SETTINGS);
+}
+
+// The footer over a save's lake stays clear of the moon's streak on the water: no pixel of the
+// streak's colour shows inside the footer's lines, read from the drawn frame.
+TEST_F(MenuTest, TheFooterOverTheLakeLeavesTheMoonsStreakClear) {
+  rt::GraphicsRenderer renderer;
+  rt::Renderer_Set(&renderer);
+  WriteSave("LIRA", 7, 605, ROOM_AREA_0);
+  EnterMenu();
+  for (int f = 0; f < 3; ++f) rt::Game_Frame();
+  const menu* m = Menu();
+  ASSERT_EQ(m->_mode, 1);
+  const std::string credit = std::string(kMenuCreditLine1) + "\n" + kMenuCreditLine2;
+  rt::Draw_SetFont(rt::Font_Find("font_crypt_of_tomorrow"));
+  const double half_w = rt::Text_WidthExt(credit, 9, -1);  // half of the doubled width
+  const double h = rt::Text_HeightExt(credit, 9, -1) * 2;
+  const rt::Rgba streak{170, 160, 140, 255};
+  int seen = 0, streak_pixels = 0;
+  for (int y = static_cast<int>(476 - h); y < 476; ++y) {
+    for (int x = static_cast<int>(m->CreditX() - half_w); x < m->CreditX() + half_w; ++x) {
+      const rt::Rgba p = rt::Graphics_ReadPixel(x, y);
+      seen += p.a != 0 ? 1 : 0;
+      streak_pixels += p.r == streak.r && p.g == streak.g && p.b == streak.b ? 1 : 0;
+    }
+  }
+  EXPECT_GT(seen, 0) << "nothing was drawn";
+  EXPECT_EQ(streak_pixels, 0);
+  // Further right, the streak is there to be kept clear of.
+  int streak_right = 0;
+  for (int y = static_cast<int>(476 - h); y < 476; ++y) {
+    for (int x = 400; x < 640; ++x) {
+      const rt::Rgba p = rt::Graphics_ReadPixel(x, y);
+      streak_right += p.r == streak.r && p.g == streak.g && p.b == streak.b ? 1 : 0;
+    }
+  }
+  EXPECT_GT(streak_right, 0);
+  rt::Renderer_Set(nullptr);
 }
 
 TEST_F(MenuTest, WithASaveTheTitleShowsItsNameLevelTimeAndRoom) {

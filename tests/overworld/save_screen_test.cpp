@@ -58,6 +58,30 @@ TEST_F(SaveScreenTest, TheSummaryIsReadFromTheFileAndItsTimeInMinutes) {
   EXPECT_EQ(Shown(s->_inst_time), "10:05");
 }
 
+// The play time grows to the left: past ten minutes (and hours) it still ends where "0:00"
+// ends, inside the panel (its black inside ends at x 526), clear of the level.
+TEST_F(SaveScreenTest, LongPlayTimesEndInsideThePanel) {
+  for (double count : {0.0, 607.0, 59999.0}) {
+    SCOPED_TRACE(count);
+    Player_SetLv(20);
+    Flag_Set(FLAG_STATIC, STATIC_TIME, count);
+    ASSERT_TRUE(Player_Save(0));
+    ui_save* s = Open();
+    ASSERT_NE(s, nullptr);
+    const text_typer* time = s->_inst_time.get();
+    const text_typer* lv = s->_inst_lv.get();
+    ASSERT_NE(time, nullptr);
+    ASSERT_NE(lv, nullptr);
+    const text_single* first = Typer_GetLetter(*time, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(time->x + time->width, 516);
+    EXPECT_DOUBLE_EQ(first->x, time->x);  // the letters moved with the label
+    EXPECT_GT(time->x, lv->x + lv->width);
+    Frame({INPUT_CANCEL});
+    ASSERT_EQ(SaveScreen(), nullptr);
+  }
+}
+
 TEST_F(SaveScreenTest, SavingWritesSlot0AndShowsTheNewSummaryInYellow) {
   Player_SetName("LIRA");
   Player_SetHp(10);

@@ -7,6 +7,7 @@
 #include "core/flag.h"
 #include "runtime/graphics/sprite.h"
 #include "tests/text/typer_fixture.h"
+#include "text/lang.h"
 
 namespace hm::testing {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(TyperChoiceTest, CursorMarksSitBeforeEachAnswer) {
   Frame({INPUT_CANCEL});
   const double space_w = MeasureIn(DialogFont(), " ", false) * 2;
   const double space_h = MeasureIn(DialogFont(), " ", true) * 2;
-  const double line = (MeasureIn(DialogFont(), " ", true) + 2) * 2;
+  const double line =
+      (MeasureIn(DialogFont(), " ", true) + std::stod(Lang_GetString("font.dialog.space.y"))) * 2;
   EXPECT_DOUBLE_EQ(t->_choice_x[0], -space_w);
   EXPECT_DOUBLE_EQ(t->_choice_y[0], line + space_h / 2);
   const double yes =

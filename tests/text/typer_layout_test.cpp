@@ -8,6 +8,7 @@
 #include "tests/text/typer_fixture.h"
 #include "text/character_port.h"
 #include "text/face.h"
+#include "text/lang.h"
 #include "text/object_ids.h"
 
 namespace hm::testing {
@@ -21,7 +22,9 @@ class TyperLayoutTest : public TyperTest {
     return t;
   }
   // Dialog group at scale 1 in the English pack: spacing 0, line spacing 2.
-  static double LineAdvance() { return MeasureIn(DialogFont(), " ", true) + 2; }
+  static double LineAdvance() {
+    return MeasureIn(DialogFont(), " ", true) + std::stod(Lang_GetString("font.dialog.space.y"));
+  }
   static double Width(const std::string& s) { return MeasureIn(DialogFont(), s, false); }
 };
 
