@@ -2,6 +2,8 @@
 #   make play   builds and starts the game
 #   make test   builds and runs every test
 # Both install the Debian packages the build needs first, when they are missing.
+#   make web       builds the browser version into build-web/web/ (tools/web/build.sh)
+#   make web-test  builds it and tests it in headless Chromium (web/tests/run.sh)
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -14,7 +16,7 @@ FUZZ_SECONDS ?= 1800
 FUZZ_RUNS ?= 10000000
 FUZZ_TARGETS ?=
 
-.PHONY: play test build deps bench sim format clean fuzz screenshots
+.PHONY: play test build deps bench sim format clean fuzz screenshots web web-test
 
 play: build
 	cd $(CURDIR) && ./$(BUILD)/app/hollowmere
@@ -28,6 +30,16 @@ build: deps
 
 deps:
 	@tools/install-deps.sh
+
+BUILD_WEB ?= build-web
+WEB_JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 8 ] && n=8; echo $$n)
+
+web:
+	BUILD_WEB=$(CURDIR)/$(BUILD_WEB) JOBS=$(WEB_JOBS) tools/web/build.sh
+
+# The browser tests compare the browser's boss fight with the native simulator's.
+web-test: web build
+	web/tests/run.sh $(CURDIR)/$(BUILD_WEB)/web $(CURDIR)/$(BUILD)/app/hollowmere-sim
 
 bench: build
 	./$(BUILD)/bench/hollowmere_bench

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "runtime/audio/audio.h"
 #include "runtime/base/debug.h"
 #include "runtime/data/data_folder.h"
@@ -44,6 +48,60 @@ void StartGamepads() {
 
 double FrameSeconds() { return 1.0 / Game_GetSpeed(); }
 
+// One window frame: the script's devices, SDL's events, the frame, the sound clock. False once
+// the window was closed.
+bool WindowFrame(const WindowRun& run, const SdlInputHooks& hooks, int64_t frame) {
+  SdlScript_Play(run.input, frame);
+  if (!Input_PumpSdlEvents(hooks)) return false;
+  Game_Frame();
+  Audio_Update(FrameSeconds());
+  return true;
+}
+
+void WindowFinish(const WindowRun& run) {
+  if (run.at_exit) run.at_exit();
+  SdlScript_Stop();
+  Runner_Shutdown();
+}
+
+SdlInputHooks WindowHooks() {
+  SdlInputHooks hooks;
+  hooks.to_gui = [](double wx, double wy, double* gx, double* gy) {
+    Graphics_WindowToGui(wx, wy, gx, gy);
+  };
+  hooks.window_size = [](int* w, int* h) { Window_GetUnitSize(w, h); };
+  return hooks;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: it calls back on each of its animation frames, and the page must
+// not block. Logic frames keep the fixed rate on wall time whatever the display's rate: each
+// callback runs the frames that came due since the last (none on a 120 Hz display every other
+// time, two on a 30 Hz one), and after a stall (a hidden tab) counts afresh instead of racing.
+struct BrowserLoop {
+  WindowRun run;
+  SdlInputHooks hooks;
+  int64_t frame = 1;
+  double next_ms = 0;
+};
+
+void BrowserTick(void* arg) {
+  auto* loop = static_cast<BrowserLoop*>(arg);
+  const double now = emscripten_get_now();
+  const double frame_ms = 1000.0 / Game_GetSpeed();
+  if (now - loop->next_ms > 250) loop->next_ms = now;
+  for (int due = 0; due < 4 && now >= loop->next_ms; ++due) {
+    if (!Game_IsRunning() || !WindowFrame(loop->run, loop->hooks, loop->frame++)) {
+      emscripten_cancel_main_loop();
+      WindowFinish(loop->run);
+      delete loop;
+      return;
+    }
+    loop->next_ms += frame_ms;
+  }
+}
+#endif
+
 }  // namespace
 
 int Runner_RunWindow(int first_room, const WindowRun& run) {
@@ -55,18 +113,18 @@ int Runner_RunWindow(int first_room, const WindowRun& run) {
     Runner_Shutdown();
     return 1;
   }
-  SdlInputHooks hooks;
-  hooks.to_gui = [](double wx, double wy, double* gx, double* gy) {
-    Graphics_WindowToGui(wx, wy, gx, gy);
-  };
-  hooks.window_size = [](int* w, int* h) { Window_GetUnitSize(w, h); };
+#ifdef __EMSCRIPTEN__
+  auto* loop = new BrowserLoop{run, WindowHooks()};
+  loop->next_ms = emscripten_get_now();
+  // Does not return: main's stack is left behind and the browser calls BrowserTick.
+  emscripten_set_main_loop_arg(&BrowserTick, loop, 0, 1);
+  return 0;
+#else
+  const SdlInputHooks hooks = WindowHooks();
   const uint64_t ticks_per_second = SDL_GetPerformanceFrequency();
   uint64_t next = SDL_GetPerformanceCounter();
   for (int64_t frame = 1; Game_IsRunning(); ++frame) {
-    SdlScript_Play(run.input, frame);
-    if (!Input_PumpSdlEvents(hooks)) break;
-    Game_Frame();
-    Audio_Update(FrameSeconds());
+    if (!WindowFrame(run, hooks, frame)) break;
     // Fixed-rate frames: wait for the next slot; after a long stall, start counting afresh
     // instead of racing to catch up.
     next += ticks_per_second / static_cast<uint64_t>(Game_GetSpeed());
@@ -77,10 +135,9 @@ int Runner_RunWindow(int first_room, const WindowRun& run) {
       next = now;
     }
   }
-  if (run.at_exit) run.at_exit();
-  SdlScript_Stop();
-  Runner_Shutdown();
+  WindowFinish(run);
   return 0;
+#endif
 }
 
 bool Runner_RunHeadless(int first_room, const HeadlessRun& run) {

@@ -1,0 +1,294 @@
+"""The browser build in headless Chromium, against the page served on 127.0.0.1.
+
+Run by web/tests/run.sh (make web-test), which starts the server; with Debian's python3:
+
+    /usr/bin/python3 web/tests/browser_test.py URL NATIVE_SIM REPO_ROOT [SCREENSHOT_DIR]
+
+URL serves hollowmere.html and, under app/, the repository's tests/app/ input scripts.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.keys import Keys
+
+URL, NATIVE_SIM, ROOT = sys.argv[1:4]
+SHOTS = sys.argv[4] if len(sys.argv) > 4 else ""
+del sys.argv[1:]
+
+GAME_W, GAME_H = 640, 480
+# The whole boss fight of tests/app/boss_fight.input ends on the logo screen near frame 27130.
+BOSS_FRAMES = 27600
+
+
+def chromium_path():
+    for name in (os.environ.get("CHROMIUM", ""), "chromium", "chromium-browser"):
+        found = name and shutil.which(name)
+        if found:
+            return found
+    raise unittest.SkipTest("no chromium on PATH (set CHROMIUM)")
+
+
+def start_browser(phone=False):
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium_path()
+    for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--autoplay-policy=no-user-gesture-required",
+                 "--window-size=1280,800", "--enable-unsafe-swiftshader"):
+        options.add_argument(flag)
+    # Chromium refuses to start as root with its sandbox; users are not root.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="hm-chromium-"))
+    if phone:
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": 390, "height": 844, "pixelRatio": 3.0, "touch": True},
+            "userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
+                         "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36"})
+    service = ChromeService(executable_path=shutil.which("chromedriver"))
+    driver = webdriver.Chrome(options=options, service=service)
+    driver.set_script_timeout(30)
+    return driver
+
+
+def wait_for(what, test, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Page:
+    """One browser tab on the game's page."""
+
+    def __init__(self, driver, query=""):
+        self.driver = driver
+        self.open(query)
+
+    def open(self, query):
+        self.driver.get(URL + "hollowmere.html" + query)
+        wait_for("the game to start", lambda: self.log_has("Game Version:"))
+
+    def log(self):
+        return self.driver.execute_script("return window.hollowmereLog || []")
+
+    def log_has(self, text):
+        return any(text in line for line in self.log())
+
+    def wait_log(self, text, timeout=60):
+        wait_for(repr(text) + " in the debug lines", lambda: self.log_has(text), timeout)
+
+    def canvas(self):
+        return self.driver.find_element("id", "canvas")
+
+    def rect(self):
+        return self.driver.execute_script(
+            "const r = document.getElementById('canvas').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];")
+
+    def gui_to_page(self, gx, gy):
+        """A point of the game's 640 x 480 screen in page (CSS) pixels: the picture is
+        letterboxed at its own aspect in the middle of the canvas."""
+        left, top, width, height = self.rect()
+        scale = min(width / GAME_W, height / GAME_H)
+        return (left + (width - GAME_W * scale) / 2 + gx * scale,
+                top + (height - GAME_H * scale) / 2 + gy * scale)
+
+    def hold_key(self, key, seconds=0.12):
+        # Held for several frames: a press shorter than a frame is not seen, by design.
+        ActionChains(self.driver).key_down(key).pause(seconds).key_up(key).perform()
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+
+    def tap(self, gx, gy, seconds=0.15):
+        x, y = self.gui_to_page(gx, gy)
+        self.touch("touchStart", [(x, y)])
+        time.sleep(seconds)
+        self.touch("touchEnd", [])
+        time.sleep(0.1)
+
+    def drag(self, from_gui, to_gui, steps=10):
+        x0, y0 = self.gui_to_page(*from_gui)
+        x1, y1 = self.gui_to_page(*to_gui)
+        self.touch("touchStart", [(x0, y0)])
+        time.sleep(0.1)
+        for i in range(1, steps + 1):
+            self.touch("touchMove", [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)])
+            time.sleep(0.03)
+        time.sleep(0.1)
+        self.touch("touchEnd", [])
+        time.sleep(0.1)
+
+    def wait_stored(self, path):
+        """Until `path` exists and every write to the browser's storage asked for so far is
+        done (a write asks for one at once, in the frame that wrote it)."""
+        wait_for(path + " in the browser's storage", lambda: self.driver.execute_script(
+            "const s = window.hollowmereStorage;"
+            "return s.synced > 0 && !s.busy && !s.again && FS.analyzePath(arguments[0]).exists",
+            path))
+
+    def read_file(self, path):
+        return self.driver.execute_script(
+            "try { return FS.readFile(arguments[0], {encoding: 'utf8'}); }"
+            " catch (e) { return null; }", path)
+
+    def screenshot(self, name):
+        if SHOTS:
+            self.driver.save_screenshot(os.path.join(SHOTS, name))
+
+    def count_pixels(self, color, box=None, tolerance=40):
+        """Pixels of the shown canvas near `color`, within `box` of the game's screen."""
+        png = self.canvas().screenshot_as_base64
+        return self.driver.execute_async_script("""
+            const [png, color, box, tol, gw, gh, done] = arguments;
+            const img = new Image();
+            img.onload = () => {
+              const c = document.createElement('canvas');
+              c.width = img.width; c.height = img.height;
+              const g = c.getContext('2d');
+              g.drawImage(img, 0, 0);
+              const d = g.getImageData(0, 0, c.width, c.height).data;
+              const s = Math.min(c.width / gw, c.height / gh);
+              const ox = (c.width - gw * s) / 2, oy = (c.height - gh * s) / 2;
+              const [x0, y0, x1, y1] = box || [0, 0, gw, gh];
+              let n = 0;
+              for (let y = Math.floor(oy + y0 * s); y < oy + y1 * s; ++y)
+                for (let x = Math.floor(ox + x0 * s); x < ox + x1 * s; ++x) {
+                  const i = (y * c.width + x) * 4;
+                  if (Math.abs(d[i] - color[0]) + Math.abs(d[i + 1] - color[1]) +
+                      Math.abs(d[i + 2] - color[2]) <= tol) ++n;
+                }
+              done(n);
+            };
+            img.src = 'data:image/png;base64,' + png;""",
+            png, color, box, tolerance, GAME_W, GAME_H)
+
+
+ORANGE = (255, 160, 64)  # the battle's buttons, unselected
+
+
+class DesktopTest(unittest.TestCase):
+    def setUp(self):
+        self.driver = start_browser()
+
+    def tearDown(self):
+        self.driver.quit()
+
+    def test_logo_then_z_starts_the_battle(self):
+        page = Page(self.driver)
+        page.wait_log("Game Version:")
+        time.sleep(1.5)
+        self.assertFalse(page.log_has("Battle initialized"))
+        # The logo screen draws its picture; the battle's orange buttons are not there yet.
+        self.assertEqual(page.count_pixels(ORANGE, (0, 420, 640, 480)), 0)
+        page.screenshot("web_desktop_logo.png")
+        # Keys go to the game, not to the page: the arrows do not scroll it.
+        page.hold_key(Keys.ARROW_DOWN)
+        self.assertEqual(self.driver.execute_script("return window.scrollY"), 0)
+        page.hold_key("z")
+        page.wait_log("Battle initialized. Encounter ID 0.")
+        wait_for("the battle's buttons on the canvas",
+                 lambda: page.count_pixels(ORANGE, (0, 420, 640, 480)) > 500, 20)
+        page.screenshot("web_desktop_battle.png")
+
+    def test_new_game_saved_at_the_save_point_survives_a_reload(self):
+        # A new game named on the grid, walked to the save point and saved (the same script as
+        # the simulator's field playthrough, played into the page's canvas through SDL).
+        page = Page(self.driver, "?room=room_menu&input=app/field_playthrough.input")
+        page.wait_log('Flag type 3 saved to', timeout=120)
+        page.wait_stored("/save/hollowmere_engine./flag/0/info")
+        saved = page.read_file("/save/hollowmere_engine./flag/0/static")
+        self.assertIn("LIRA", saved or "")
+        page.open("?room=room_menu")
+        # The title menu reads the save summary back from the storage and offers Continue.
+        page.wait_log('Flag loaded from "')
+        self.assertEqual(page.read_file("/save/hollowmere_engine./flag/0/static"), saved)
+        time.sleep(1)
+        page.screenshot("web_title_continue.png")
+
+    def test_same_input_gives_the_same_game_as_the_desktop(self):
+        # The whole boss fight in the browser build, headless and without drawing.
+        query = ("?frames=%d&input=app/boss_fight.input&god=1&dump=1&no-draw=1" % BOSS_FRAMES)
+        self.driver.set_script_timeout(600)
+        self.driver.get(URL + "hollowmere.html" + query)
+        code = wait_for("the browser's run to end", lambda: self.driver.execute_script(
+            "return typeof Module !== 'undefined' && Module.simExitCode !== undefined"
+            " ? String(Module.simExitCode) : null"), timeout=600)
+        self.assertEqual(code, "0")
+        browser = json.loads("\n".join(self.driver.execute_script(
+            "return window.hollowmereOutput")))
+        with tempfile.TemporaryDirectory() as work:
+            native = subprocess.run(
+                [NATIVE_SIM, "--frames", str(BOSS_FRAMES), "--input",
+                 os.path.join(ROOT, "tests/app/boss_fight.input"), "--god", "--dump",
+                 "--no-draw", "--data", ROOT],
+                cwd=work, check=True, capture_output=True, text=True).stdout
+        self.assertEqual(browser, json.loads(native))
+        self.assertEqual(browser["room"]["name"], "room_logo")
+        self.assertIn("boss_story", browser)
+
+
+class PhoneTest(unittest.TestCase):
+    """Chromium's mobile emulation: 390 x 844 CSS pixels with a touch screen."""
+
+    def setUp(self):
+        self.driver = start_browser(phone=True)
+
+    def tearDown(self):
+        self.driver.quit()
+
+    def test_tap_on_the_drawn_z_control_starts_the_battle(self):
+        page = Page(self.driver)
+        page.wait_log("Game Version:")
+        time.sleep(1)
+        page.screenshot("web_phone_logo.png")
+        # The Z control: (510, 340), 27 x 29 at scale 3.
+        page.tap(510 + 40, 340 + 43)
+        page.wait_log("Battle initialized. Encounter ID 0.")
+        time.sleep(2)
+        page.screenshot("web_phone_battle.png")
+
+    def test_layout_editor_drag_survives_a_reload(self):
+        page = Page(self.driver)
+        page.wait_log("Game Version:")
+        time.sleep(0.5)
+        settings = (5 + 28, 5 + 37)  # the settings button, 19 x 25 at scale 3
+        page.tap(*settings)
+        time.sleep(0.3)
+        # Drag Z by its handle to the left; the control's corner follows the finger.
+        page.drag((510 + 40, 340 + 43), (300, 300))
+        page.tap(*settings)
+        time.sleep(0.3)
+        page.tap(*settings)  # the third press saves touchconfig.ini and closes the editor
+        page.wait_stored("/save/touchconfig.ini")
+        layout = page.read_file("/save/touchconfig.ini")
+        self.assertIsNotNone(layout)
+        zx = float(next(l for l in layout.splitlines() if l.startswith("zx")).split("=")[1])
+        self.assertLess(zx, 400)
+        page.open("")
+        page.wait_log("Game Version:")
+        self.assertEqual(page.read_file("/save/touchconfig.ini"), layout)
+        time.sleep(1)
+        page.screenshot("web_phone_layout.png")
+
+
+if __name__ == "__main__":
+    result = unittest.main(exit=False, verbosity=2).result
+    failed = len(result.failures) + len(result.errors)
+    print("%d passed, %d failed" % (result.testsRun - failed - len(result.skipped), failed))
+    sys.exit(1 if failed or result.testsRun == 0 else 0)
