@@ -109,7 +109,8 @@ int Window_GetHeight();
 // Window size in the units mouse and finger events count in (window units, fewer than its
 // pixels on a HiDPI display); headless the pixel size.
 void Window_GetUnitSize(int* w, int* h);
-// Requests a window size in window units (pixels, or points on HiDPI systems).
+// Requests a window size in window units (pixels, or points on HiDPI systems). In a browser
+// the page sizes the canvas, and this changes only the headless size.
 void Window_SetSize(int w, int h);
 void Window_Center();
 // Desktop full screen; headless, the window size becomes the display size meanwhile.

@@ -179,6 +179,46 @@ class Page:
             png, color, box, tolerance, GAME_W, GAME_H)
 
 
+    def pixel_box(self, color, tolerance=40):
+        """The box [x0, y0, x1, y1] of the shown canvas's pixels near `color`, in canvas
+        pixels, and the canvas's size; None when there is no such pixel."""
+        png = self.canvas().screenshot_as_base64
+        return self.driver.execute_async_script("""
+            const [png, color, tol, done] = arguments;
+            const img = new Image();
+            img.onload = () => {
+              const c = document.createElement('canvas');
+              c.width = img.width; c.height = img.height;
+              const g = c.getContext('2d');
+              g.drawImage(img, 0, 0);
+              const d = g.getImageData(0, 0, c.width, c.height).data;
+              let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1;
+              for (let y = 0; y < c.height; ++y)
+                for (let x = 0; x < c.width; ++x) {
+                  const i = (y * c.width + x) * 4;
+                  if (Math.abs(d[i] - color[0]) + Math.abs(d[i + 1] - color[1]) +
+                      Math.abs(d[i + 2] - color[2]) > tol) continue;
+                  x0 = Math.min(x0, x); y0 = Math.min(y0, y);
+                  x1 = Math.max(x1, x); y1 = Math.max(y1, y);
+                }
+              done(x1 < 0 ? null : [[x0, y0, x1, y1], [c.width, c.height]]);
+            };
+            img.src = 'data:image/png;base64,' + png;""", png, color, tolerance)
+
+    def assert_letterboxed(self, test):
+        """The battle's buttons stand where a picture scaled at its own aspect and centred puts
+        them: their row's top at 415 of the frame and MERCY's right edge at 610, within 1 % of
+        the canvas (2 px at least). A picture stretched to the page's shape misses both."""
+        found = self.pixel_box(ORANGE)
+        test.assertIsNotNone(found, "no battle buttons on the canvas")
+        (x0, y0, x1, y1), (w, h) = found
+        s = min(w / GAME_W, h / GAME_H)
+        ox, oy = (w - GAME_W * s) / 2, (h - GAME_H * s) / 2
+        tx, ty = max(2, w / 100), max(2, h / 100)
+        test.assertLess(abs(x1 - (ox + 610 * s)), tx, f"buttons' right edge {x1} in {w}x{h}")
+        test.assertLess(abs(y0 - (oy + 415 * s)), ty, f"buttons' top {y0} in {w}x{h}")
+
+
 ORANGE = (255, 160, 64)  # the battle's buttons, unselected
 
 
@@ -204,6 +244,7 @@ class DesktopTest(unittest.TestCase):
         page.wait_log("Battle initialized. Encounter ID 0.")
         wait_for("the battle's buttons on the canvas",
                  lambda: page.count_pixels(ORANGE, (0, 420, 640, 480)) > 500, 20)
+        page.assert_letterboxed(self)
         page.screenshot("web_desktop_battle.png")
 
     def test_new_game_saved_at_the_save_point_survives_a_reload(self):
@@ -261,6 +302,7 @@ class PhoneTest(unittest.TestCase):
         page.tap(510 + 40, 340 + 43)
         page.wait_log("Battle initialized. Encounter ID 0.")
         time.sleep(2)
+        page.assert_letterboxed(self)
         page.screenshot("web_phone_battle.png")
 
     def test_layout_editor_drag_survives_a_reload(self):

@@ -198,7 +198,12 @@ void Window_SetSize(int w, int h) {
   h = std::max(1, h);
   c.headless_width = w;
   c.headless_height = h;
+  // In a browser the page gives the canvas its size (the whole page): a size the game asks
+  // for would shrink the canvas's pixels under its unchanged size on the page and stretch
+  // the picture. The game letterboxes its frame in whatever size the canvas has.
+#ifndef __EMSCRIPTEN__
   if (c.window) SDL_SetWindowSize(c.window, w, h);
+#endif
 }
 
 void Window_Center() {
