@@ -21,6 +21,7 @@
 #include "overworld/overworld_module.h"
 #include "player/player_module.h"
 #include "runtime/audio/audio.h"
+#include "runtime/data/data_folder.h"
 #include "runtime/objects/instances.h"
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
@@ -76,7 +77,8 @@ nlohmann::json Game_DumpJson() {
   }
   out["instances"] = counts;
   out["flags"] = Flag_DumpJson();
-  out["data"] = {{"assets", g_assets_loaded},
+  out["data"] = {{"folder", rt::DataFolder_Get()},
+                 {"assets", g_assets_loaded},
                  {"packs", Lang_GetNumber()},
                  {"strings", Lang_GetStringNumber()},
                  // Which pack's strings are loaded shows in a word that every pack translates.
