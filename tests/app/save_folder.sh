@@ -24,12 +24,18 @@ fail() {
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 
-# window GAME WORK ARGS...: the game in WORK for a few seconds, then closed.
+# window GAME WORK ARGS...: the game in WORK, closed once it has started (its start-up lines
+# are out, a minute at most).
 window() {
   local game=$1 work=$2
   shift 2
   mkdir -p "$work"
-  (cd "$work" && timeout -s INT 3 "$game" --record-demo "$@" >/dev/null 2>&1) || true
+  rm -f "$scratch/log"
+  (cd "$work" && exec "$game" --record-demo "$@" >/dev/null 2>"$scratch/log") &
+  local pid=$! waited=0
+  until grep -q "Game Version" "$scratch/log" 2>/dev/null || ((waited++ > 600)); do sleep 0.1; done
+  kill -INT "$pid"
+  wait "$pid" || true
 }
 
 window "$scratch/prefix/bin/hollowmere" "$scratch/w1"
