@@ -50,11 +50,15 @@ void ApplyOne(int slot) {
       Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, value);
       break;
     case SETTINGS_BORDER:
-    case SETTINGS_WINDOW_SCALE:
-      rt::Window_SetScale(Settings_Get(SETTINGS_WINDOW_SCALE));
+    case SETTINGS_WINDOW_SCALE: {
+      // Only what differs is touched: a window resized or moved for nothing at start-up would
+      // fight the desktop placing it.
+      const int scale = Settings_Get(SETTINGS_WINDOW_SCALE);
+      if (rt::Window_GetScale() != scale) rt::Window_SetScale(scale);
       global::border = Settings_Get(SETTINGS_BORDER) != 0;
-      Border_SetEnabled(global::border);
+      if (Border_IsEnabled() != global::border) Border_SetEnabled(global::border);
       break;
+    }
     case SETTINGS_FULLSCREEN:
       if (rt::Window_IsFullscreen() != (value != 0)) rt::Window_SetFullscreen(value != 0);
       break;
