@@ -51,12 +51,13 @@ class SettingsMenuTest : public MenuTest {
 };
 
 TEST_F(SettingsMenuTest, BothPacksDefineEveryKeyOfTheRoom) {
-  std::vector<std::string_view> keys = {
-      kLangSettingsTitle,    kLangSettingsOn,       kLangSettingsOff,
-      kLangSettingsScaleFit, kLangSettingsBack,     kLangSettingsHint,
-      kLangSettingsControls, kLangSettingsControlsTitle, kLangSettingsKeyboard,
-      kLangSettingsGamepad,  kLangSettingsReset,    kLangSettingsWaitKey,
-      kLangSettingsWaitPad};
+  std::vector<std::string_view> keys = {kLangSettingsTitle,    kLangSettingsOn,
+                                        kLangSettingsOff,      kLangSettingsScaleFit,
+                                        kLangSettingsBack,     kLangSettingsHint,
+                                        kLangSettingsControls, kLangSettingsControlsTitle,
+                                        kLangSettingsKeyboard, kLangSettingsGamepad,
+                                        kLangSettingsReset,    kLangSettingsWaitKey,
+                                        kLangSettingsWaitPad};
   keys.insert(keys.end(), kLangSettingsRows.begin(), kLangSettingsRows.end());
   keys.insert(keys.end(), kLangSettingsButtons.begin(), kLangSettingsButtons.end());
   for (int pack = 0; pack < Lang_GetNumber(); ++pack) {
