@@ -1,6 +1,6 @@
 # The two commands of the README:
-#   make play   builds and starts the game
-#   make test   builds and runs every test
+#   make play   builds the game program alone (no tests, benchmarks or tools) and starts it
+#   make test   builds everything and runs every test
 # Both install the Debian packages the build needs first, when they are missing.
 #   make web       builds the browser version into build-web/web/ (tools/web/build.sh)
 #   make web-test  builds it and tests it in headless Chromium (web/tests/run.sh)
@@ -16,17 +16,20 @@ FUZZ_SECONDS ?= 1800
 FUZZ_RUNS ?= 10000000
 FUZZ_TARGETS ?=
 
-.PHONY: play test build deps bench sim format clean fuzz screenshots web web-test
+.PHONY: play test build configure deps bench sim format clean fuzz screenshots web web-test
 
-play: build
+play: configure
+	cmake --build $(BUILD) --target hollowmere -j $(JOBS)
 	cd $(CURDIR) && ./$(BUILD)/app/hollowmere
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 deps:
 	@tools/install-deps.sh

@@ -13,17 +13,21 @@
 #include "core/core.h"
 #include "core/flag.h"
 #include "core/globals.h"
+#include "core/rooms.h"
 #include "core/world_modules.h"
 #include "demo/demo_module.h"
 #include "frontend/boss_type_port.h"
 #include "frontend/frontend_module.h"
 #include "overworld/overworld_module.h"
 #include "player/player_module.h"
+#include "runtime/audio/audio.h"
+#include "runtime/data/data_folder.h"
 #include "runtime/objects/instances.h"
 #include "runtime/platform/smoke_room.h"
 #include "runtime/rooms/game.h"
 #include "runtime/rooms/room.h"
 #include "text/lang.h"
+#include "text/lang_keys.h"
 #include "text/text_module.h"
 #include "touch/touch_module.h"
 
@@ -51,7 +55,10 @@ void Game_Setup() {
 
 int Game_FirstRoom() { return Core_FirstRoom(); }
 
-bool Game_SetStartRoom(std::string_view name) { return World_SetStartRoom(rt::Room_Find(name)); }
+bool Game_SetStartRoom(std::string_view name) {
+  const int room = rt::Room_Find(name);
+  return Rooms_IsPlayable(room) && World_SetStartRoom(room);
+}
 
 void Game_SetPracticeBattle() {
   Logo_SetBossTypes(OBJ_BATTLE_ENEMY_PRACTICE, OBJ_BATTLE_ENEMY_PRACTICE);
@@ -70,9 +77,16 @@ nlohmann::json Game_DumpJson() {
   }
   out["instances"] = counts;
   out["flags"] = Flag_DumpJson();
-  out["data"] = {{"assets", g_assets_loaded},
+  out["data"] = {{"folder", rt::DataFolder_Get()},
+                 {"assets", g_assets_loaded},
                  {"packs", Lang_GetNumber()},
-                 {"strings", Lang_GetStringNumber()}};
+                 {"strings", Lang_GetStringNumber()},
+                 // Which pack's strings are loaded shows in a word that every pack translates.
+                 // (read only when loaded, so the dump writes no missing-string line).
+                 {"settings_word",
+                  Lang_IsStringExists(kLangMenuSettings) ? Lang_GetString(kLangMenuSettings) : ""}};
+  out["audio"] = {{"music_volume", rt::Audio_GetGroupVolume(rt::SoundGroup::kMusic)},
+                  {"sound_volume", rt::Audio_GetGroupVolume(rt::SoundGroup::kSound)}};
   out["globals"] = {{"vanilla", global::vanilla}, {"border", global::border}};
   if (const battle* controller = Battle_Get()) {
     out["battle"] = {{"state", controller->_state},

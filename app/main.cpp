@@ -1,17 +1,10 @@
-// hollowmere: the game in a window.
-//
-//   hollowmere [--touch]     --touch shows the touch controls without a touch screen
-//              [--record-demo | --play-demo]   record the buttons into, or play, the demo file
-//              [--room NAME]   go to that room after start-up instead of room_logo
-//              [--practice]    the logo's battle is against the practice post
-//              [--data DIR]    read the game's data from DIR (app/game_setup.h: where else)
-//              [--input FILE]  play a script of devices into the window (tests; see
-//                              runtime/platform/input_script.h)
+// hollowmere: the game in a window. `hollowmere --help` lists the options (app/game_options.h).
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
+#include "app/command_line.h"
+#include "app/game_options.h"
 #include "app/game_setup.h"
 #include "demo/demo_launch.h"
 #include "runtime/data/data_folder.h"
@@ -20,15 +13,17 @@
 #include "touch/touch_visibility.h"
 
 int main(int argc, char** argv) {
-  std::string data_folder, input_path, error;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg != "--data" && arg != "--input") continue;
-    if (i + 1 == argc) {
-      std::fprintf(stderr, "%s needs a value\n", argv[i]);
-      return 2;
-    }
-    (arg == "--data" ? data_folder : input_path) = argv[++i];
+  const std::string program = "hollowmere";
+  std::string error;
+  const std::optional<hm::GameOptions> options = hm::GameOptions_Parse(argc, argv, &error);
+  if (!options) return hm::CommandLine_Fail(program, error);
+  if (options->help) {
+    std::fputs(hm::kGameUsage, stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::fputs(hm::CommandLine_Version(program).c_str(), stdout);
+    return 0;
   }
   // Without a display the window would run unseen; the simulator is the headless way.
   if (!rt::Graphics_HasDisplay()) {
@@ -37,31 +32,29 @@ int main(int argc, char** argv) {
                  "hollowmere-sim runs the game headless.\n");
     return 1;
   }
-  if (!hm::Game_FindData(argv[0], data_folder, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
+  if (!hm::Game_FindData(argv[0], options->data_folder, &error)) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    return hm::kExitUsage;
   }
+  hm::Game_ChooseSaveFolder(options->save_dir, /*per_user_when_installed=*/true);
   rt::WindowRun run;
-  if (!input_path.empty()) {
-    std::optional<rt::InputScript> script = rt::InputScript_Load(input_path, &error);
+  if (!options->input_path.empty()) {
+    std::optional<rt::InputScript> script = rt::InputScript_Load(options->input_path, &error);
     if (!script) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      return hm::kExitUsage;
     }
     run.input = *script;
   }
   hm::Game_Setup();
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--touch") hm::Touch_SetForced(true);
-    if (std::string_view(argv[i]) == "--practice") hm::Game_SetPracticeBattle();
-    if (std::string_view(argv[i]) == "--record-demo") hm::DemoLaunch_Set(hm::DemoLaunch::kRecord);
-    if (std::string_view(argv[i]) == "--play-demo") hm::DemoLaunch_Set(hm::DemoLaunch::kPlay);
-    if (std::string_view(argv[i]) == "--room" && i + 1 < argc &&
-        !hm::Game_SetStartRoom(argv[++i])) {
-      std::fprintf(stderr, "no room is named %s\n", argv[i]);
-      return 2;
-    }
+  if (!options->room.empty() && !hm::Game_SetStartRoom(options->room)) {
+    return hm::CommandLine_Fail(program, hm::CommandLine_RoomError(options->room));
   }
+  hm::Touch_SetForced(options->touch);
+  if (options->practice) hm::Game_SetPracticeBattle();
+  hm::DemoLaunch_Set(options->record_demo ? hm::DemoLaunch::kRecord
+                     : options->play_demo ? hm::DemoLaunch::kPlay
+                                          : hm::DemoLaunch::kNone);
   run.graphics.icon_path = rt::DataFolder_Path("assets/icons/hollowmere_48.png");
   // A recording is saved to the demo file when the window closes.
   run.at_exit = [] { hm::DemoLaunch_Finish(); };

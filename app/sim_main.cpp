@@ -1,14 +1,12 @@
 // hollowmere-sim: runs the game headless for a number of frames, with scripted input and
-// screenshots, and optionally dumps the final state as JSON.
-//
-//   hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] [--dump]
-//                  [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator]
-//                  [--god] [--practice] [--data DIR] [--no-draw]
+// screenshots, and optionally dumps the final state as JSON. `hollowmere-sim --help` lists the
+// options (app/sim_options.h).
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/sim_options.h"
 #include "demo/demo_indicator.h"
@@ -32,11 +30,17 @@ void HoldHpFull() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string program = "hollowmere-sim";
   std::string error;
   std::optional<hm::SimOptions> options = hm::SimOptions_Parse(argc, argv, &error);
-  if (!options) {
-    std::fprintf(stderr, "%s\n%s", error.c_str(), hm::kSimUsage);
-    return 2;
+  if (!options) return hm::CommandLine_Fail(program, error);
+  if (options->help) {
+    std::fputs(hm::kSimUsage, stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::fputs(hm::CommandLine_Version(program).c_str(), stdout);
+    return 0;
   }
   rt::HeadlessRun run;
   run.frames = options->frames;
@@ -46,19 +50,20 @@ int main(int argc, char** argv) {
   if (!options->input_path.empty()) {
     std::optional<rt::InputScript> script = rt::InputScript_Load(options->input_path, &error);
     if (!script) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+      return hm::kExitUsage;
     }
     run.input = *script;
   }
   if (!hm::Game_FindData(argv[0], options->data_folder, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+    return hm::kExitUsage;
   }
+  // Scripted runs keep their files in the working folder, wherever the data came from.
+  hm::Game_ChooseSaveFolder(options->save_dir, /*per_user_when_installed=*/false);
   hm::Game_Setup();
   if (!options->room.empty() && !hm::Game_SetStartRoom(options->room)) {
-    std::fprintf(stderr, "no room is named %s\n", options->room.c_str());
-    return 2;
+    return hm::CommandLine_Fail(program, hm::CommandLine_RoomError(options->room));
   }
   hm::Touch_SetForced(options->touch);
   if (options->practice) hm::Game_SetPracticeBattle();

@@ -12,6 +12,14 @@ bool ParseNumber(std::string_view text, T* out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool IsValueOption(std::string_view arg) {
+  for (std::string_view name :
+       {"--frames", "--seed", "--data", "--save-dir", "--input", "--room", "--screenshot"}) {
+    if (arg == name) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, std::string* error) {
@@ -20,7 +28,11 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--dump") {
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--dump") {
       options.dump = true;
     } else if (arg == "--touch") {
       options.touch = true;
@@ -51,6 +63,8 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
       options.seed = seed;
     } else if (arg == "--data" && has_value) {
       options.data_folder = argv[++i];
+    } else if (arg == "--save-dir" && has_value) {
+      options.save_dir = argv[++i];
     } else if (arg == "--input" && has_value) {
       options.input_path = argv[++i];
     } else if (arg == "--room" && has_value) {
@@ -66,10 +80,12 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
       }
       options.screenshots.emplace_back(frame, std::string(value.substr(colon + 1)));
     } else {
-      *error = "unknown or incomplete option: " + std::string(arg);
+      *error = IsValueOption(arg) ? std::string(arg) + " needs a value"
+                                  : "unknown option " + std::string(arg);
       return std::nullopt;
     }
   }
+  if (options.help || options.version) return options;
   if (!has_frames) {
     *error = "--frames is required";
     return std::nullopt;

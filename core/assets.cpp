@@ -109,8 +109,10 @@ std::string LoadEntry(const nlohmann::json& entry, const std::string& root) {
     return "";
   }
   if (kind == "sound" || kind == "music") {
-    rt::Sound_Load(name, path);
+    const int sound = rt::Sound_Load(name, path);
     if (kind == "music") {
+      // The music volume of the settings applies to it.
+      rt::Sound_SetGroup(sound, rt::SoundGroup::kMusic);
       MusicLoops()[name] = {NumberOf(entry, "loop_start", -1), NumberOf(entry, "loop_end", -1)};
     }
     return "";

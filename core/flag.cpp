@@ -10,6 +10,7 @@
 
 #include "core/world_modules.h"
 #include "runtime/base/debug.h"
+#include "runtime/data/save_folder.h"
 #include "runtime/data/text_file.h"
 #include "runtime/data/value_map.h"
 
@@ -54,10 +55,12 @@ nlohmann::json DumpText(const std::string& text) {
 }
 
 // The folder name ends in a full stop: "hollowmere_engine" is followed directly by "./flag/".
+// It lies in the save folder the program chose, by default the working directory.
 std::string SaveFolder() {
+  const std::string folder = "hollowmere_engine./flag/";
+  if (!rt::SaveFolder_Get().empty()) return rt::SaveFolder_File(folder);
   std::error_code error;
   std::filesystem::path cwd = std::filesystem::current_path(error);
-  const std::string folder = "hollowmere_engine./flag/";
   return error ? folder : (cwd / folder).string();
 }
 

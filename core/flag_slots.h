@@ -10,7 +10,7 @@ constexpr int FLAG_STATIC = 0;    // player state, saved with the game
 constexpr int FLAG_DYNAMIC = 1;   // death room and language
 constexpr int FLAG_TEMP = 2;      // this run only, never saved
 constexpr int FLAG_INFO = 3;      // the summary shown for a save
-constexpr int FLAG_SETTINGS = 4;  // no slots in use
+constexpr int FLAG_SETTINGS = 4;  // the player's settings (core/settings.h)
 constexpr int FLAG_DEMO = 5;      // the recorded demo
 constexpr int FLAG_TYPE_COUNT = 6;
 
@@ -84,6 +84,19 @@ constexpr int INFO_NAME = 0;  // string
 constexpr int INFO_LV = 1;
 constexpr int INFO_TIME = 2;
 constexpr int INFO_ROOM = 3;  // readers pass -1 as default
+
+// FLAG_SETTINGS: read at every start, written by the settings room (core/settings.h).
+constexpr int SETTINGS_LANGUAGE = 0;         // pack index of locale/list.txt
+constexpr int SETTINGS_BORDER = 1;           // 0 off, 1 on
+constexpr int SETTINGS_FULLSCREEN = 2;       // 0 window, 1 full screen
+constexpr int SETTINGS_WINDOW_SCALE = 3;     // 1, 2, or 0 fit to the screen
+constexpr int SETTINGS_INTEGER_SCALING = 4;  // 0 off, 1 on
+constexpr int SETTINGS_MUSIC_VOLUME = 5;     // per cent, 0 to 100 in steps of 10
+constexpr int SETTINGS_SOUND_VOLUME = 6;
+// The player's controls: one slot per default binding (core/input_defaults.h), numbered
+// SETTINGS_BINDING_0 + button * 20 + device kind * 10 + its place among that button's
+// bindings of that kind; each holds the key code or pad button the binding uses.
+constexpr int SETTINGS_BINDING_0 = 100;
 
 // FLAG_DEMO.
 constexpr int DEMO_DATA = 0;  // Base64 text of a recorded demo; "" when unset

@@ -9,8 +9,8 @@
 // its room start runs in the same frame as the world's request to go to room_logo, and the
 // restart request would replace that request and rebuild the first room. It should not be
 // room_logo either, entered after every start, whose screen would be built twice. The settings
-// room is reached only from the title menu and holds nothing that a single rebuild on entry
-// could disturb.
+// room is reached from the title menu (or `--room`), and its one instance starts on its first
+// row either way, so a single rebuild on entry changes nothing the player sees.
 
 namespace hm {
 

@@ -31,18 +31,19 @@ void Register(int id, const char* name, std::function<void()> creation_code = nu
 struct RoomEntry {
   int id;
   const char* name;
+  bool playable = false;  // a player can stand in it from the start (Rooms_IsPlayable)
 };
 
 // The room order. The front end puts the logo screen into room_logo and the title menu into
 // room_menu; a new game started there goes on to the room after it.
 constexpr RoomEntry kRoomOrder[] = {
-    {ROOM_SETTINGS, "room_settings"},
+    {ROOM_SETTINGS, "room_settings", true},
     {ROOM_INIT, "room_init"},  // the first room, with the world
-    {ROOM_LOGO, "room_logo"},
-    {ROOM_BATTLE, "room_battle"},
+    {ROOM_LOGO, "room_logo", true},
+    {ROOM_BATTLE, "room_battle"},  // needs the encounter the logo or the field sets up
     {ROOM_GAMEOVER, "room_gameover"},
-    {ROOM_MENU, "room_menu"},  // a new game goes on to the next one
-    {ROOM_AREA_0, "room_area_0"},
+    {ROOM_MENU, "room_menu", true},  // a new game goes on to the next one
+    {ROOM_AREA_0, "room_area_0", true},
     {ROOM_SIMPLE_BATTLE, "room_simple_battle"},
     {ROOM_KALVO, "room_kalvo"},
 };
@@ -53,6 +54,19 @@ void Rooms_Register() {
   for (const RoomEntry& room : kRoomOrder) {
     Register(room.id, room.name, room.id == ROOM_INIT ? CreateWorld : nullptr);
   }
+}
+
+bool Rooms_IsPlayable(int room) {
+  return std::any_of(std::begin(kRoomOrder), std::end(kRoomOrder),
+                     [room](const RoomEntry& entry) { return entry.id == room && entry.playable; });
+}
+
+std::string Rooms_PlayableNames() {
+  std::string names;
+  for (const RoomEntry& room : kRoomOrder) {
+    if (room.playable) names += (names.empty() ? "" : ", ") + std::string(room.name);
+  }
+  return names;
 }
 
 int Rooms_GetNext(int room) {

@@ -12,6 +12,7 @@
 #include "core/object_ids.h"
 #include "core/quit_hold.h"
 #include "core/room_ids.h"
+#include "core/settings.h"
 #include "core/world_modules.h"
 #include "runtime/base/debug.h"
 #include "runtime/graphics/graphics.h"
@@ -75,6 +76,10 @@ void world::OnGameStart() {
   for (const WorldService service : {WorldService::kClosedCaptions, WorldService::kTouchControls}) {
     if (World_GetService(service) >= 0) rt::Instance_Create(0, 0, World_GetService(service));
   }
+  // The player's settings, once the border that sizes the window exists: the language flag
+  // written above, the window, the volumes and the controls bound above.
+  Settings_Load();
+  Settings_Apply();
   // The border presents the frame from now on, scaled and centred, with or without its
   // picture around it.
   rt::Graphics_SetAutoPresent(false);

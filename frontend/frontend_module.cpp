@@ -8,6 +8,7 @@
 #include "frontend/logo.h"
 #include "frontend/menu.h"
 #include "frontend/object_ids.h"
+#include "frontend/settings_menu.h"
 #include "runtime/objects/object_type.h"
 #include "runtime/rooms/room.h"
 
@@ -30,6 +31,11 @@ void Frontend_Register() {
   // The title menu likewise: one instance, its labels in screen space.
   rt::ObjectType_DeclareOnce<menu>();
   if (!RoomHolds(ROOM_MENU, OBJ_MENU)) rt::Room_AddInstance(ROOM_MENU, {OBJ_MENU, 0, 0, 0});
+  // The settings room both title screens lead to.
+  rt::ObjectType_DeclareOnce<menu_settings>();
+  if (!RoomHolds(ROOM_SETTINGS, OBJ_MENU_SETTINGS)) {
+    rt::Room_AddInstance(ROOM_SETTINGS, {OBJ_MENU_SETTINGS, 0, 0, 0});
+  }
 }
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/input.h"
 #include "core/room_ids.h"
+#include "core/settings.h"
 #include "frontend/boss_type_port.h"
 #include "runtime/audio/audio.h"
 #include "runtime/audio/sound.h"
@@ -82,7 +83,8 @@ void logo::OnCreate() {
   _hint = false;
   alarm[kAlarmHint] = kLogoHintFrames;
   global::debug = false;
-  global::border = false;
+  // Off unless the player's settings turn the border on; F2 turns it on for this battle.
+  global::border = Settings_Get(SETTINGS_BORDER) != 0;
   _sprite = rt::Sprite_Find("spr_logo");
   _font = rt::Font_Find("font_crypt_of_tomorrow");
   const int sound = rt::Sound_Find("snd_logo");

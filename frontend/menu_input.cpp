@@ -174,11 +174,14 @@ void menu::StepConfirm() {
   }
 }
 
-// The end of the fade to white: a new game with the entered name, in the next room.
+// The end of the fade to white: a new game with the entered name, in the next room. The
+// language goes on with the new game: it is the player's choice, not the old game's.
 void menu::StartGame() {
+  const int language = Flag_GetInt(FLAG_DYNAMIC, DYNAMIC_LANGUAGE);
   Flag_Clear(FLAG_STATIC);
   Flag_Clear(FLAG_DYNAMIC);
   Flag_Custom();
+  Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, language);
   Player_SetName(_naming_name);
   if (auto* f = static_cast<fader*>(rt::Instance_First(OBJ_FADER))) f->color = rt::kColorBlack;
   Fader_Fade(-1, 0, kStartFadeOutFrames);

@@ -7,7 +7,11 @@
 namespace hm {
 
 // Loads the pack DYNAMIC_LANGUAGE names (list, strings, sprites, fonts) when no pack list has
-// been read since the start; does nothing otherwise.
+// been read since the start; does nothing otherwise. A language no listed pack has reads as
+// pack 0.
 void Menu_LoadLanguageIfMissing();
+// Empties the string, sprite and font tables and loads pack `pack` of a freshly read list into
+// them (the settings room's language choice); false, loading pack 0, when it is not listed.
+bool Menu_LoadLanguage(int pack);
 
 }  // namespace hm

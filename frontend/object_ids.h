@@ -6,5 +6,6 @@ namespace hm {
 
 constexpr int OBJ_LOGO = 700;
 constexpr int OBJ_MENU = 701;
+constexpr int OBJ_MENU_SETTINGS = 702;
 
 }  // namespace hm

@@ -12,6 +12,8 @@ packages=(
   # The window tests: a virtual X display with a window manager, Mesa's GPU renderer, X keys
   # and screenshots.
   xvfb xauth openbox xdotool x11-utils imagemagick libgl1-mesa-dri
+  # The package test: dpkg-deb and dpkg-shlibdeps, and the validators of the desktop files.
+  dpkg-dev desktop-file-utils appstream
 )
 
 # "fuzz" also brings clang, which the fuzz targets need (libFuzzer).

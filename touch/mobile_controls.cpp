@@ -1,5 +1,6 @@
 #include "touch/mobile_controls.h"
 
+#include "runtime/data/save_folder.h"
 #include "runtime/input/input.h"
 #include "touch/touch_config.h"
 #include "touch/touch_layout.h"
@@ -31,7 +32,7 @@ void mobile_controls::OnCreate() {
   // Centred on the default stick; the first step centres it on the stick the file placed.
   analog_center_x = analog_posx + kTouchKnobCentred * analog_scale;
   analog_center_y = analog_posy + kTouchKnobCentred * analog_scale;
-  TouchConfig_Load(*this, kTouchConfigFile);
+  TouchConfig_Load(*this, rt::SaveFolder_File(kTouchConfigFile));
 }
 
 void mobile_controls::OnRoomStart() {
@@ -94,7 +95,7 @@ void mobile_controls::PressSettings() {
     black_fade = kCoverFade;
     text_black_fade = kPageFade;
   } else if (edit >= kEditClosed) {
-    TouchConfig_Save(*this, kTouchConfigFile);
+    TouchConfig_Save(*this, rt::SaveFolder_File(kTouchConfigFile));
     black_fade = 0;
     text_black_fade = 0;
     edit = 0;

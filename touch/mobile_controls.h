@@ -8,7 +8,8 @@
 // The settings button counts presses: the first opens the settings mode (the page with the
 // sizes, the stick's look and the opacity; every control can be dragged), the second changes
 // nothing, the third writes the layout to `touchconfig.ini` and closes the mode. The layout is
-// read from that file when the instance is created.
+// read from that file (in the save folder, runtime/data/save_folder.h) when the instance is
+// created.
 //
 // One persistent instance lives from start-up (the world creates it). It draws and registers
 // its areas only while the controls are shown (touch_visibility.h).

@@ -23,6 +23,7 @@ constexpr double kFadeSlackMs = 1e-6;
 struct Playback {
   int handle = 0;
   int sound = -1;
+  SoundGroup group = SoundGroup::kSound;
   int priority = 0;
   bool loop = false;
   bool paused = false;
@@ -42,6 +43,7 @@ struct AudioState {
   // Kept across Shutdown and Init so a handle is never given twice in a run.
   int next_handle = kAudioFirstHandle;
   int max_voices = kDefaultMaxVoices;
+  double volume[kSoundGroupCount] = {1, 1};  // by SoundGroup; kept across Shutdown and Init
   bool told_no_voice = false;  // the one debug line for a device out of voices, per Init
 };
 
@@ -51,6 +53,12 @@ AudioState& State() {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
+
+double& Volume(SoundGroup group) { return State().volume[static_cast<int>(group)]; }
+
+// The device renders a playback at its own gain scaled by its group's volume.
+double OutputGain(const Playback& p) { return p.gain * Volume(p.group); }
+void SendGain(const Playback& p) { State().device->SetGain(p.handle, OutputGain(p)); }
 
 void Drop(std::vector<Playback>::iterator it) {
   AudioState& s = State();
@@ -112,10 +120,16 @@ void StepFade(Playback& p, double ms) {
   } else {
     p.gain = p.fade_from + (p.fade_to - p.fade_from) * (p.fade_elapsed_ms / p.fade_ms);
   }
-  State().device->SetGain(p.handle, p.gain);
+  SendGain(p);
 }
 
 }  // namespace
+
+void Audio_InitWithDevice(std::unique_ptr<AudioDevice> device) {
+  Audio_Shutdown();
+  State().told_no_voice = false;
+  State().device = std::move(device);
+}
 
 bool Audio_Init(AudioBackend preferred) {
   Audio_Shutdown();
@@ -190,9 +204,11 @@ int Audio_Play(int sound, int priority, bool loop) {
   Playback p;
   p.handle = handle;
   p.sound = sound;
+  p.group = data->group;
   p.priority = priority;
   p.loop = loop;
   p.length = data->Length();
+  if (OutputGain(p) != 1) SendGain(p);
   s.playbacks.push_back(p);
   return handle;
 }
@@ -278,7 +294,7 @@ bool Audio_SetGain(int handle, double gain, double time_ms) {
   }
   p->gain = gain;
   p->fade_ms = 0;
-  State().device->SetGain(handle, gain);
+  SendGain(*p);
   return true;
 }
 
@@ -303,6 +319,23 @@ bool Audio_SetPosition(int handle, double seconds) {
   p->position = target;
   State().device->SetPosition(handle, target);
   return true;
+}
+
+void Audio_SetGroupVolume(SoundGroup group, double volume) {
+  if (std::isnan(volume)) return;
+  Volume(group) = std::clamp(volume, 0.0, 1.0);
+  AudioState& s = State();
+  if (!s.device) return;
+  for (const Playback& p : s.playbacks) {
+    if (p.group == group) SendGain(p);
+  }
+}
+
+double Audio_GetGroupVolume(SoundGroup group) { return Volume(group); }
+
+double Audio_GetOutputGain(int handle) {
+  const Playback* p = Live(handle);
+  return p ? OutputGain(*p) : -1.0;
 }
 
 void Audio_SoundReplaced(int sound_id) {

@@ -62,4 +62,14 @@ double Audio_GetGain(int handle);  // the current gain, mid-fade included; -1 wh
 double Audio_GetPosition(int handle);  // -1 when unknown
 bool Audio_SetPosition(int handle, double seconds);
 
+// The player's volume of a sound group (sound.h), 0 to 1 (clamped; NaN is ignored); 1 until
+// set, kept across Audio_Init. The backend renders every playback of the group's sounds at the
+// playback's gain times its group's volume, so a change is heard at once, fades included. What
+// the game reads (Audio_GetGain) stays the playback's own gain: volumes change nothing the game
+// does.
+void Audio_SetGroupVolume(SoundGroup group, double volume);
+double Audio_GetGroupVolume(SoundGroup group);
+// The gain the backend is told to render the playback at; -1 when unknown.
+double Audio_GetOutputGain(int handle);
+
 }  // namespace rt

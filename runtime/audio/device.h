@@ -32,5 +32,8 @@ class AudioDevice {
 
 // Loading a sound over an existing name stops its playbacks and tells the device.
 void Audio_SoundReplaced(int sound_id);
+// Runs the audio service on `device` (a running backend is shut down first): for tests that
+// watch what a backend is told.
+void Audio_InitWithDevice(std::unique_ptr<AudioDevice> device);
 
 }  // namespace rt

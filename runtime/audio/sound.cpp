@@ -153,4 +153,16 @@ double Sound_GetLength(int id) {
 
 const Sound* Sound_Get(int id) { return Sounds().Get(id); }
 
+bool Sound_SetGroup(int id, SoundGroup group) {
+  Sound* sound = Sounds().Get(id);
+  if (!sound) return false;
+  sound->group = group;
+  return true;
+}
+
+SoundGroup Sound_GetGroup(int id) {
+  const Sound* sound = Sounds().Get(id);
+  return sound ? sound->group : SoundGroup::kSound;
+}
+
 }  // namespace rt

@@ -9,12 +9,18 @@
 
 namespace rt {
 
+// What a sound is to the player's volume settings: an effect or a piece of music. Each group
+// has a volume of its own (audio.h: Audio_SetGroupVolume).
+enum class SoundGroup : int { kSound = 0, kMusic = 1 };
+constexpr int kSoundGroupCount = 2;
+
 struct Sound {
   std::string name;
   int sample_rate = 8000;
   int channels = 1;              // 1 or 2; files with more are mixed down to one
   std::vector<int16_t> samples;  // interleaved frames
   bool standby = false;          // silence standing in for a file that could not be read
+  SoundGroup group = SoundGroup::kSound;
 
   int64_t Frames() const { return static_cast<int64_t>(samples.size()) / channels; }
   double Length() const { return static_cast<double>(Frames()) / sample_rate; }
@@ -35,5 +41,10 @@ const std::string& Sound_GetName(int id);
 double Sound_GetLength(int id);
 // nullptr for unknown numbers.
 const Sound* Sound_Get(int id);
+// Puts the sound in a volume group (effects until then); playbacks started afterwards follow
+// that group's volume. False for unknown numbers.
+bool Sound_SetGroup(int id, SoundGroup group);
+// kSound for unknown numbers.
+SoundGroup Sound_GetGroup(int id);
 
 }  // namespace rt

@@ -83,7 +83,12 @@ struct PresentRect {
 };
 PresentRect Graphics_GetPresentRect();
 // A content_w x content_h picture scaled to fit a screen_w x screen_h area and centred in it.
+// With integer scaling on, a picture that fits at least once is scaled by the largest whole
+// number that fits, so every pixel of it covers the same square of screen pixels.
 PresentRect Graphics_FitInto(double content_w, double content_h, double screen_w, double screen_h);
+// Off at start.
+void Graphics_SetIntegerScaling(bool on);
+bool Graphics_IsIntegerScaling();
 
 // Maps the GUI's 640x480 system onto the window: window = gui * scale + offset. Until it is
 // set (and again after Graphics_ResetGuiTransform) it follows the presentation rectangle.
@@ -109,9 +114,16 @@ int Window_GetHeight();
 // Window size in the units mouse and finger events count in (window units, fewer than its
 // pixels on a HiDPI display); headless the pixel size.
 void Window_GetUnitSize(int* w, int* h);
-// Requests a window size in window units (pixels, or points on HiDPI systems). In a browser
-// the page sizes the canvas, and this changes only the headless size.
+// Requests a window of w x h times the window scale, in window units (pixels, or points on
+// HiDPI systems). In a browser the page sizes the canvas, and this changes only the headless
+// size.
 void Window_SetSize(int w, int h);
+// The window scale: 1 or more multiplies every size Window_SetSize asks for (the last one
+// asked is resized at once); 0 fits the window to the display instead, as large as the
+// display's usable area (headless: the display size) holds at the size's own shape. 1 at start;
+// a negative scale counts as 1.
+void Window_SetScale(int scale);
+int Window_GetScale();
 void Window_Center();
 // Desktop full screen; headless, the window size becomes the display size meanwhile.
 void Window_SetFullscreen(bool on);

@@ -5,7 +5,8 @@
 #
 #   any_folder.sh SIM              the simulator as built
 #   any_folder.sh --data SIM       with --data naming a folder of its own that lists one pack
-#   any_folder.sh --install BUILD  `cmake --install BUILD` into a new prefix, then its copy
+#   any_folder.sh --install BUILD  `cmake --install BUILD` (and its sim component) into a new
+#                                  prefix, then its copy
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,6 +18,7 @@ packs=2
 case $1 in
   --install)
     cmake --install "$2" --prefix "$scratch/prefix" >"$scratch/install.txt"
+    cmake --install "$2" --prefix "$scratch/prefix" --component sim >>"$scratch/install.txt"
     sim="$scratch/prefix/bin/hollowmere-sim"
     ;;
   --data)

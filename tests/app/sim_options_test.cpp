@@ -38,6 +38,18 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_EQ(Parse({"--frames", "1"}, &error)->room, "");
   EXPECT_FALSE(Parse({"--frames", "1"}, &error)->god);
   EXPECT_EQ(Parse({"--frames", "1"}, &error)->data_folder, "");
+  EXPECT_EQ(Parse({"--frames", "1", "--save-dir", "s"}, &error)->save_dir, "s");
+  // --help and --version need nothing else, not even --frames.
+  EXPECT_TRUE(Parse({"--help"}, &error)->help);
+  EXPECT_TRUE(Parse({"--version"}, &error)->version);
+}
+
+TEST(SimOptions, SaysWhetherAnOptionIsUnknownOrLacksItsValue) {
+  std::string error;
+  EXPECT_FALSE(Parse({"--frames", "5", "--bogus"}, &error));
+  EXPECT_EQ(error, "unknown option --bogus");
+  EXPECT_FALSE(Parse({"--frames", "5", "--room"}, &error));
+  EXPECT_EQ(error, "--room needs a value");
 }
 
 TEST(SimOptions, RefusesBadCommandLines) {

@@ -40,6 +40,11 @@ struct Context {
   bool fullscreen = false;
   int headless_width = kFrameWidth;  // requested headless window size
   int headless_height = kFrameHeight;
+  // The size the game last asked for, before the window scale (Window_SetScale) applies.
+  int base_width = kFrameWidth;
+  int base_height = kFrameHeight;
+  int window_scale = 1;  // 0: fit to the display
+  bool integer_scaling = false;
 
   // Every phase draws into this window-sized image; presenting copies it to the window.
   // Keeping the image ourselves lets an undrawn frame keep it and headless read it back.

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -169,10 +170,14 @@ bool Graphics_IsAutoPresent() { return Ctx().auto_present; }
 PresentRect Graphics_FitInto(double content_w, double content_h, double screen_w, double screen_h) {
   PresentRect r;
   r.scale = std::min(screen_w / content_w, screen_h / content_h);
+  if (Ctx().integer_scaling && r.scale >= 1) r.scale = std::floor(r.scale);
   r.x = (screen_w - content_w * r.scale) / 2;
   r.y = (screen_h - content_h * r.scale) / 2;
   return r;
 }
+
+void Graphics_SetIntegerScaling(bool on) { Ctx().integer_scaling = on; }
+bool Graphics_IsIntegerScaling() { return Ctx().integer_scaling; }
 
 PresentRect Graphics_GetPresentRect() {
   int w, h;

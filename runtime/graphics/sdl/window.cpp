@@ -96,6 +96,19 @@ bool OpenHeadless() {
   return true;
 }
 
+// The display's area that a window may take (without panels and docks); headless, the
+// configured display size.
+SDL_Rect UsableBounds() {
+  sdl::Context& c = Ctx();
+  SDL_Rect r{0, 0, c.config.headless_display_width, c.config.headless_display_height};
+  if (c.window && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(c.window), &r) != 0) {
+    r = {0, 0, c.config.headless_display_width, c.config.headless_display_height};
+  }
+  return r;
+}
+int UsableWidth() { return std::max(1, UsableBounds().w); }
+int UsableHeight() { return std::max(1, UsableBounds().h); }
+
 bool OpenNull() {
   StartSubsystem(SDL_INIT_EVENTS);
   Ctx().backend = sdl::Backend::kNull;
@@ -110,6 +123,8 @@ bool Graphics_Init(const GraphicsConfig& config) {
   c.config = config;
   c.headless_width = std::max(1, config.window_width);
   c.headless_height = std::max(1, config.window_height);
+  c.base_width = c.headless_width;
+  c.base_height = c.headless_height;
   const bool null_backend = config.backend == GraphicsBackend::Null;
   c.headless = config.headless || null_backend;
   std::string reason;
@@ -194,8 +209,19 @@ void Window_GetUnitSize(int* w, int* h) { sdl::WindowUnitSize(w, h); }
 
 void Window_SetSize(int w, int h) {
   sdl::Context& c = Ctx();
-  w = std::max(1, w);
-  h = std::max(1, h);
+  c.base_width = std::max(1, w);
+  c.base_height = std::max(1, h);
+  w = c.base_width;
+  h = c.base_height;
+  if (c.window_scale > 0) {
+    w *= c.window_scale;
+    h *= c.window_scale;
+  } else {
+    const double fit =
+        std::min(static_cast<double>(UsableWidth()) / w, static_cast<double>(UsableHeight()) / h);
+    w = std::max(1, static_cast<int>(w * fit));
+    h = std::max(1, static_cast<int>(h * fit));
+  }
   c.headless_width = w;
   c.headless_height = h;
   // In a browser the page gives the canvas its size (the whole page): a size the game asks
@@ -205,6 +231,14 @@ void Window_SetSize(int w, int h) {
   if (c.window) SDL_SetWindowSize(c.window, w, h);
 #endif
 }
+
+void Window_SetScale(int scale) {
+  sdl::Context& c = Ctx();
+  c.window_scale = scale < 0 ? 1 : scale;
+  Window_SetSize(c.base_width, c.base_height);
+}
+
+int Window_GetScale() { return Ctx().window_scale; }
 
 void Window_Center() {
   sdl::Context& c = Ctx();
