@@ -241,6 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"frames_beyond_an_int",
                    "{\"assets\": [{\"name\": \"spr_scratch_e\", \"kind\": \"sprite\", "
                    "\"file\": \"sprites/spr_pixel.png\", \"frames\": 4294967297}]}"},
+        // File names that leave the assets folder, though the files exist.
+        BrokenCase{"file_climbing_out",
+                   "{\"assets\": [{\"name\": \"spr_scratch_g\", \"kind\": \"sprite\", "
+                   "\"file\": \"sprites/../sprites/spr_pixel.png\"}]}"},
+        BrokenCase{"absolute_file",
+                   "{\"assets\": [{\"name\": \"spr_scratch_h\", \"kind\": \"sprite\", "
+                   "\"file\": \"/proc/self/cwd/assets/sprites/spr_pixel.png\"}]}"},
         BrokenCase{"box_beyond_range",
                    "{\"assets\": [{\"name\": \"spr_scratch_f\", \"kind\": \"sprite\", "
                    "\"file\": \"sprites/spr_pixel.png\", \"bbox\": [0, 0, 2147483647, 0]}]}"}),
