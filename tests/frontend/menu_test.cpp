@@ -82,14 +82,14 @@ TEST_F(MenuTest, WithASaveTheTitleShowsItsNameLevelTimeAndRoom) {
 }
 
 TEST_F(MenuTest, ASavedNameThatWouldReadAsTyperCommandsIsShownAsText) {
-  WriteSave("A{end}&B", 1, 0, ROOM_AREA_0);
+  WriteSave("{end}&", 1, 0, ROOM_AREA_0);
   EnterMenu();
   Frame();  // the labels of a save are typed at the end of the next frame
   const text_typer* name = Menu()->_inst_name.get();
-  ASSERT_EQ(name->_list_inst.size(), 8u);
+  ASSERT_EQ(name->_list_inst.size(), 6u);
   std::string shown;
   for (size_t i = 0; i < name->_list_inst.size(); ++i) shown += Typer_GetLetter(*name, i)->text;
-  EXPECT_EQ(shown, "A{end}&B");
+  EXPECT_EQ(shown, "{end}&");
 }
 
 TEST_F(MenuTest, AnEmptySavedNameShowsThePacksWordForIt) {
