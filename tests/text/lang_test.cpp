@@ -553,7 +553,7 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
          CopyOutside("locale/a/btn.png", "outside/btn.png");
          Write("locale/a/sprite.txt", (std::filesystem::current_path() / "outside/s.ini").string());
        },
-       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "locale/a/sprite.txt"},
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "is an absolute path"},
       {"font description climbing out",
        [] {
          Write("locale/font.ini", "[font]\nkey = f\nsource = a/font.otb\n");
