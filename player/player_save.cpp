@@ -57,8 +57,8 @@ double Generation(const rt::Value& value) {
   return number && std::isfinite(*number) ? *number : 0;
 }
 
-// The byte length of the first `count` characters of UTF-8 text (a byte that is not UTF-8
-// counts as one character).
+// The byte length of the first `count` characters of UTF-8 text: a character starts at every
+// byte that is no continuation byte, so a cut never splits one.
 size_t CharactersLength(const std::string& text, size_t count) {
   size_t at = 0;
   for (size_t seen = 0; at < text.size(); ++at) {
