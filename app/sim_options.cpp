@@ -1,6 +1,7 @@
 #include "app/sim_options.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace hm {
@@ -93,6 +94,13 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
   if (options.record_demo && options.play_demo) {
     *error = "--record-demo and --play-demo cannot be used together";
     return std::nullopt;
+  }
+  for (const auto& [frame, path] : options.screenshots) {
+    if (frame > options.frames) {
+      *error = "--screenshot " + std::to_string(frame) + ":" + path + " lies beyond --frames " +
+               std::to_string(options.frames) + ": it would never be taken";
+      return std::nullopt;
+    }
   }
   if (options.no_draw && !options.screenshots.empty()) {
     *error = "--screenshot cannot be used with --no-draw: nothing is drawn";

@@ -70,6 +70,10 @@ std::string LoadEntry(const nlohmann::json& entry, const std::string& root) {
   };
   const std::string name = text("name"), kind = text("kind"), file = text("file");
   if (name.empty() || kind.empty() || file.empty()) return "an entry without name, kind or file";
+  std::string fault;
+  if (!rt::DataFolder_Inside(root, file, &fault)) {
+    return "a file name \"" + file + "\" that is refused (" + fault + ") in " + name;
+  }
   const std::string path = root + "/" + file;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return "missing file " + path;

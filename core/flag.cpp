@@ -174,17 +174,17 @@ bool Flag_SetSaveSlot(double slot) { return Flag_Set(FLAG_TEMP, TEMP_SAVE_SLOT, 
 bool Flag_Load(int type, const std::string& path) {
   const std::string file = path.empty() ? Flag_GetSavePath(type) : path;
   const std::string type_text = NumberText(type);
-  if (!rt::File_Exists(file)) {
-    rt::Debug_Log("Attempted to load flag type " + type_text + " from non-existing file " +
-                  Quoted(file) + "!");
-    return false;
-  }
   // A damaged file (cut short by a crash, edited by hand) counts as no save at all: the table
   // in memory is kept rather than replaced by part of the file.
   rt::FileFault fault = rt::FileFault::kNone;
   std::optional<std::vector<std::string>> lines =
       rt::File_ReadLines(file, kFlagFileMaxBytes, &fault);
-  if (fault == rt::FileFault::kTooLarge) {
+  if (fault == rt::FileFault::kMissing) {
+    rt::Debug_Log("Attempted to load flag type " + type_text + " from non-existing file " +
+                  Quoted(file) + "!");
+    return false;
+  }
+  if (fault == rt::FileFault::kTooLarge || fault == rt::FileFault::kNotAFile) {
     rt::Debug_Log("Flag type " + type_text + " was not loaded from file " + Quoted(file) + ": " +
                   rt::File_FaultText(fault, kFlagFileMaxBytes) + ".");
     return false;

@@ -61,6 +61,10 @@ constexpr int STATIC_TIME = 37;  // play time, one unit per 61 frames
 constexpr int STATIC_BOX_0 = 38;
 constexpr int STATIC_BOX_1 = 48;
 constexpr int STATIC_BOX_SIZE = 10;
+// The number of the save that wrote this state, one more at every save; the summary keeps a
+// copy (INFO_SAVE_GENERATION), so a summary that does not belong to the state shows. Saves of
+// earlier versions have neither and read 0 for both.
+constexpr int STATIC_SAVE_GENERATION = 58;
 
 // FLAG_DYNAMIC.
 constexpr int DYNAMIC_DEATH_ROOM = 0;  // the room a battle would have returned to at death
@@ -83,7 +87,8 @@ constexpr int TEMP_KR_TIMER = 11;      // frames to the next drain; read with de
 constexpr int INFO_NAME = 0;  // string
 constexpr int INFO_LV = 1;
 constexpr int INFO_TIME = 2;
-constexpr int INFO_ROOM = 3;  // readers pass -1 as default
+constexpr int INFO_ROOM = 3;             // readers pass -1 as default
+constexpr int INFO_SAVE_GENERATION = 4;  // copy of STATIC_SAVE_GENERATION
 
 // FLAG_SETTINGS: read at every start, written by the settings room (core/settings.h).
 constexpr int SETTINGS_LANGUAGE = 0;         // pack index of locale/list.txt

@@ -49,6 +49,8 @@ inline constexpr const char* kMenuCreditLine2 = "MADE BY THE HOLLOWMERE DEVELOPE
 // The message for a saved room that does not exist; the room number follows.
 inline constexpr const char* kMenuMissingRoomMessage =
     "ERROR:\nAttempt to goto an unexisting room ";
+// The message for a save that cannot be loaded; the problem, one sentence, follows.
+inline constexpr const char* kMenuDamagedSaveMessage = "ERROR:\n";
 
 class menu : public rt::Instance {
  public:

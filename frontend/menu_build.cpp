@@ -12,7 +12,6 @@
 #include "player/field_screen.h"
 #include "player/player.h"
 #include "runtime/base/value.h"
-#include "runtime/data/text_file.h"
 #include "runtime/graphics/color.h"
 #include "runtime/objects/instances.h"
 #include "text/lang.h"
@@ -80,7 +79,8 @@ void menu::Build() {
 
 void menu::BuildTitle() {
   DestroyTitle();
-  _mode = rt::File_Exists(Flag_GetSavePath(FLAG_INFO)) ? 1 : 0;
+  // A save exists when its state file does; its summary is mended from it when needed.
+  _mode = Player_LoadSummary(0) ? 1 : 0;
   if (_mode == 0) {
     _inst_instruction = MakeLabel(170, 40, kInstruction);
     _inst_begin = MakeLabel(170, 344, "Begin Game");
@@ -91,7 +91,6 @@ void menu::BuildTitle() {
     TitleHighlight();
     return;
   }
-  Flag_Load(FLAG_INFO);
   // A saved name is shown as written, even one whose braces a typer would read as commands.
   _inst_name = MakeLabel(140, 124, FieldText_Literal(SavedName()));
   _inst_lv = MakeLabel(308, 124, "LV " + FieldText_Number(Flag_GetNumber(FLAG_INFO, INFO_LV)));

@@ -83,10 +83,15 @@ void menu::StepTitleSave() {
   }
 }
 
-// A save may name a room that does not exist (a hand-edited or an older file); the title
-// screen then stays and says so.
+// A save may be damaged, or name a room that does not exist (a hand-edited or an older file);
+// the title screen then stays and says so, and the file stays as it is.
 void menu::Continue() {
-  Player_Load(0);
+  std::string problem;
+  Player_Load(0, &problem);
+  if (!problem.empty()) {
+    rt::Debug_MessageBox(kGameTitle, kMenuDamagedSaveMessage + problem);
+    return;
+  }
   const int room = Flag_GetInt(FLAG_STATIC, STATIC_ROOM, -1);
   if (rt::Room_Goto(room)) return;
   rt::Debug_MessageBox(kGameTitle, kMenuMissingRoomMessage + std::to_string(room));

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "player/player.h"
+
 namespace hm {
 
 constexpr int kMenuNamingLetterCount = 52;
-// The longest name the grid lets the player enter.
-constexpr size_t kMenuNameMaxLength = 6;
+// The longest name the grid lets the player enter: the longest a save holds.
+constexpr size_t kMenuNameMaxLength = kPlayerNameMaxLength;
 
 // The commands under the grid, left to right.
 constexpr int MENU_COMMAND_QUIT = 0;

@@ -3,6 +3,7 @@
 // that are more than storage (levels, hurting and healing with their bounds, the damage of an
 // enemy attack, karma hits, saving a game). Nothing here keeps state of its own.
 
+#include <cstddef>
 #include <string>
 
 namespace hm {
@@ -88,11 +89,24 @@ bool Player_IsInBattle();
 // The name shown for a saved room: "--" for -1 (no room), "" for any other.
 std::string Player_GetRoomName(double room);
 
-// Makes `slot` the save slot, writes the player state, then its summary (level, play time,
-// room and name). False when a file could not be written; the old file then stays whole.
+// The longest name a save holds: the naming grid's six letters. A longer name read from a
+// save file is cut to its first six characters, with one debug line.
+inline constexpr size_t kPlayerNameMaxLength = 6;
+
+// Makes `slot` the save slot, writes the player state and, once that is on the disk, its
+// summary (level, play time, room and name). Both carry the save's generation number, one
+// above any the files held. False when a file could not be written: the old files then stay
+// whole, and a failed state is never followed by a summary.
 bool Player_Save(double slot);
 // Makes `slot` the save slot and loads the player state, the dynamic flags and the summary;
-// a missing file is reported by the flag store and leaves its table as it was. True.
-bool Player_Load(double slot);
+// a missing file is reported by the flag store and leaves its table as it was. A summary that
+// does not match the loaded state is rebuilt from it (one debug line). True; `problem`, when
+// given, is "" when the state loaded and otherwise one sentence naming the file and the fault.
+bool Player_Load(double slot, std::string* problem = nullptr);
+// The summary of the slot's save in FLAG_INFO, for the title menu and the save screen: the
+// summary file, or, when that is missing or does not match the state file, the state's own
+// (one debug line). False, and FLAG_INFO empty, when the slot has no state file: there is no
+// save to describe. A damaged state file still counts as a save.
+bool Player_LoadSummary(double slot);
 
 }  // namespace hm

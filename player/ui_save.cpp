@@ -84,9 +84,8 @@ void ui_save::MakeSummary(const char* style) {
 
 void ui_save::BuildChoosing() {
   _state = UI_SAVE_STATE_CHOOSING;
-  // The summary as the file holds it, not as this run last left it.
-  Flag_Clear(FLAG_INFO);
-  Flag_Load(FLAG_INFO);
+  // The summary as the files hold it, not as this run last left it.
+  Player_LoadSummary(0);
   DestroyLabels();
   MakeSummary("");
   _inst_save = FieldLabel_Make(kSaveX, kChoiceY, Lang_GetString(kLangUiSaveSave));
@@ -104,9 +103,8 @@ void ui_save::BuildSaved() {
                                  std::string(kSavedStyle) + Lang_GetString(kLangUiSaveSaved));
     return;
   }
-  // The summary copied for the save did not reach the file; show what the file still holds.
-  Flag_Clear(FLAG_INFO);
-  Flag_Load(FLAG_INFO);
+  // The save did not reach the files; show what they still hold.
+  Player_LoadSummary(0);
   MakeSummary("");
   _inst_save = FieldLabel_Make(kSaveX, kChoiceY, Lang_GetString(kLangUiSaveFailed));
 }

@@ -66,7 +66,7 @@ bool LoadString(const Pack& pack) {
 template <typename Pack>
 std::string GetInfo(const Pack& pack, std::string_view key, std::string_view def) {
   const auto name = Lang_ResolvePack(pack);
-  if (!name) return std::string(def);
+  if (!name || !Lang_PackFolderIsInside(*name)) return std::string(def);
   const std::string path = Lang_PackFolder(*name) + "info.ini";
   if (!rt::File_Exists(path)) return std::string(def);
   const rt::Ini ini = rt::Ini_Parse(Lang_LoadFileToString(path), path);
@@ -106,8 +106,16 @@ std::string Lang_PackFolder(const std::string& pack) {
   return rt::DataFolder_Path("locale/") + pack + "/";
 }
 
+bool Lang_PackFolderIsInside(const std::string& pack, std::string* fault) {
+  std::string ignored;
+  return rt::DataFolder_Inside(rt::DataFolder_Path("locale/"), pack, fault ? fault : &ignored)
+      .has_value();
+}
+
 std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
                                                        std::string_view list_file) {
+  // A pack whose name leads out of "locale/" was reported when the list was read.
+  if (!Lang_PackFolderIsInside(pack)) return std::nullopt;
   const std::string folder = Lang_PackFolder(pack);
   const std::string list_path = folder + std::string(list_file);
   if (!rt::File_Exists(list_path)) {
@@ -123,8 +131,13 @@ std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
   if (!list) return std::nullopt;  // Lang_ReadFile has said why
   std::vector<std::string> files;
   for (const std::string& line : SplitLines(*list)) {
+    std::string fault;
+    const std::optional<std::string> inside = rt::DataFolder_Inside(folder, line, &fault);
     const std::string path = folder + line;
-    if (rt::File_Exists(path)) {
+    if (!inside) {
+      rt::Debug_Log("Language file name \"" + line + "\" in " + list_path +
+                    " is refused: " + fault + "; skipped.");
+    } else if (rt::File_Exists(path)) {
       files.push_back(path);
     } else {
       rt::Debug_Log("Language file " + path + ", listed in " + list_path +
@@ -170,8 +183,12 @@ bool Lang_LoadList() {
   for (std::string& line : SplitLines(*text)) {
     if (std::find(list.begin(), list.end(), line) != list.end()) continue;
     // Listed all the same, so that the packs after it keep their numbers.
+    std::string fault;
     std::error_code ec;
-    if (!std::filesystem::is_directory(Lang_PackFolder(line), ec)) {
+    if (!Lang_PackFolderIsInside(line, &fault)) {
+      rt::Debug_Log("Language pack \"" + line + "\" in " + path + " is refused: " + fault +
+                    "; it loads nothing.");
+    } else if (!std::filesystem::is_directory(Lang_PackFolder(line), ec)) {
       rt::Debug_Log("Language pack \"" + line + "\" in " + path + " has no folder " +
                     Lang_PackFolder(line) + "; it loads nothing.");
     }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "runtime/base/debug.h"
+#include "runtime/data/data_folder.h"
 #include "runtime/data/ini.h"
 #include "runtime/data/text_file.h"
 #include "runtime/graphics/font.h"
@@ -73,6 +74,20 @@ void LogSkipped(const std::string& path, const std::string& fault) {
   rt::Debug_Log("Language description " + path + " " + fault + "; skipped.");
 }
 
+// The description's `source` as a path beside it; false, with the description's one debug
+// line, when it is no file name inside the description's folder.
+bool SourceInside(const rt::Ini& ini, std::string_view section, const std::string& path,
+                  std::string* file) {
+  const std::string source = rt::Ini_GetString(ini, section, "source");
+  std::string fault;
+  if (!rt::DataFolder_Inside(Lang_FolderOf(path), source, &fault)) {
+    LogSkipped(path, "names a source \"" + source + "\" that is refused: " + fault);
+    return false;
+  }
+  *file = Lang_FolderOf(path) + source;
+  return true;
+}
+
 // The sprite described by `path`, or -1. A broken image makes the runtime hand out the
 // stand-by picture (with its own debug line); that counts as a failed load, so an earlier good
 // sprite stays.
@@ -81,8 +96,9 @@ int LoadSprite(const std::string& path, std::string* key) {
   if (!read) return -1;
   const rt::Ini& ini = *read;
   *key = rt::Ini_GetString(ini, "sprite", "key");
-  const std::string image = Lang_FolderOf(path) + rt::Ini_GetString(ini, "sprite", "source");
   if (key->empty()) return LogSkipped(path, "has no key"), -1;
+  std::string image;
+  if (!SourceInside(ini, "sprite", path, &image)) return -1;
   if (!rt::File_Exists(image)) return LogSkipped(path, "names a missing image " + image), -1;
   if (!FitsAssetLimit(image)) return LogSkipped(path, "names an image too large: " + image), -1;
   rt::SpriteLoadOptions options;
@@ -123,7 +139,8 @@ int LoadFont(const std::string& path, std::string* key) {
   const std::string source = rt::Ini_GetString(ini, "font", "source");
   const std::string name = Lang_UniqueAssetName("font", *key);
   if (!GetBool(ini, "font", "is_sprite")) {
-    const std::string file = Lang_FolderOf(path) + source;
+    std::string file;
+    if (!SourceInside(ini, "font", path, &file)) return -1;
     if (!rt::File_Exists(file)) return LogSkipped(path, "names a missing font file " + file), -1;
     if (!FitsAssetLimit(file)) return LogSkipped(path, "names a font file too large: " + file), -1;
     int first = 0, last = 0;

@@ -43,9 +43,13 @@ void Lang_AddStrings(const std::string& text, const std::string& source);
 
 // "locale/<pack>/" in the game's data folder.
 std::string Lang_PackFolder(const std::string& pack);
+// Whether the pack's name is a folder inside "locale/" (runtime/data/data_folder.h,
+// DataFolder_Inside); `fault` says why not. Nothing of a pack whose name is not is read.
+bool Lang_PackFolderIsInside(const std::string& pack, std::string* fault = nullptr);
 
 // The existing files named by the lines of "locale/<pack>/<list_file>", in order; nullopt when
-// the list file itself is missing.
+// the list file itself is missing. A line that is no file name inside the pack's folder is
+// skipped with one debug line.
 std::optional<std::vector<std::string>> Lang_PackFiles(const std::string& pack,
                                                        std::string_view list_file);
 

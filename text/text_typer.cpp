@@ -4,6 +4,7 @@
 
 #include "core/input.h"
 #include "runtime/audio/sound.h"
+#include "runtime/base/debug.h"
 #include "runtime/objects/instances.h"
 #include "runtime/objects/object_type.h"
 #include "text/object_ids.h"
@@ -118,7 +119,17 @@ void Typer_Register() {
 
 text_typer* Typer_Create(double x, double y, double depth, const std::string& text) {
   auto* typer = static_cast<text_typer*>(rt::Instance_CreateDepth(x, y, depth, OBJ_TEXT_TYPER));
-  if (typer) typer->text = text;
+  if (!typer) return nullptr;
+  if (text.size() <= kTyperMaxTextLength) {
+    typer->text = text;
+    return typer;
+  }
+  // Back to the start of the character the limit falls in, so no letter is cut in half.
+  size_t length = kTyperMaxTextLength;
+  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  rt::Debug_Log("Text typer string of " + std::to_string(text.size()) + " bytes cut to the " +
+                std::to_string(kTyperMaxTextLength) + " a typer takes.");
+  typer->text = text.substr(0, length);
   return typer;
 }
 

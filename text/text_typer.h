@@ -129,7 +129,13 @@ class text_typer : public rt::Instance {
 // Declares `text_typer` and `text_single`; does nothing when they are declared already.
 void Typer_Register();
 
-// Creates a typer at (x, y) with that depth and string; nullptr when the type is not declared.
+// The longest typer string: `insert` and `if` that would grow the string past it are
+// refused, and Typer_Create cuts a longer string to it (at a whole UTF-8 character), with one
+// debug line; each letter becomes an instance, so a string of any length would cost without end.
+inline constexpr size_t kTyperMaxTextLength = size_t{1} << 16;
+
+// Creates a typer at (x, y) with that depth and string (cut to kTyperMaxTextLength); nullptr
+// when the type is not declared.
 text_typer* Typer_Create(double x, double y, double depth, const std::string& text);
 
 // Runs the end-of-frame processing now (user event 15).

@@ -400,10 +400,10 @@ void RunCommand(text_typer& t) {
 }
 
 bool InsertText(text_typer& t, const std::string& text) {
-  if (t.text.size() + text.size() > kMaxTextLength) {
+  if (t.text.size() + text.size() > kTyperMaxTextLength) {
     if (!t._insert_refused) {
       rt::Debug_Log("Text typer insert refused: the text would grow past " +
-                    std::to_string(kMaxTextLength) + " characters.");
+                    std::to_string(kTyperMaxTextLength) + " characters.");
     }
     t._insert_refused = true;
     return false;

@@ -24,10 +24,6 @@ double ParseNumberWord(std::string_view word);
 // How `insert` shows a value: whole numbers without decimals, others with two.
 std::string FormatValue(const rt::Value& v);
 
-// The typer string longer than this refuses `insert` and `if`, so that a macro that inserts
-// itself cannot grow the text without end.
-constexpr size_t kMaxTextLength = 1 << 16;
-
 // Reading (text_typer_parse.cpp). The read position is on "{": reads the command into
 // `_list_cmd`, steps past its "}" and runs it. A string that ends inside the command gets
 // the warning line and the read position goes past the end.

@@ -16,8 +16,9 @@ packages=(
   dpkg-dev desktop-file-utils appstream
 )
 
-# "fuzz" also brings clang, which the fuzz targets need (libFuzzer).
-[ "${1:-}" = "fuzz" ] && packages+=(clang)
+# "fuzz" also brings clang, which the fuzz targets need (libFuzzer), and zlib's header, with
+# which the picture target builds its PNG files.
+[ "${1:-}" = "fuzz" ] && packages+=(clang zlib1g-dev)
 
 missing=()
 for p in "${packages[@]}"; do

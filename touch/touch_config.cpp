@@ -60,25 +60,36 @@ bool Usable(const mobile_controls& c, TouchConfigKind kind, double v) {
   return false;
 }
 
+void AddName(std::string& list, const char* name) {
+  list += (list.empty() ? "" : ", ") + std::string(name);
+}
+
+// One line for the file, which tells the keys it lacks from those whose values are unusable.
 void Apply(mobile_controls& c, const rt::Ini& ini, const std::string& source) {
-  std::string rejected;
+  std::string absent, unusable;
   for (const bool positions : {false, true}) {
     for (const TouchConfigKey& key : kTouchConfigKeys) {
       if (IsPosition(key.kind) != positions) continue;
-      std::optional<double> value;
-      if (rt::Ini_HasKey(ini, kTouchConfigSection, key.name))
-        value = ParseFinite(rt::Ini_GetString(ini, kTouchConfigSection, key.name));
+      if (!rt::Ini_HasKey(ini, kTouchConfigSection, key.name)) {
+        AddName(absent, key.name);
+        continue;
+      }
+      const std::optional<double> value =
+          ParseFinite(rt::Ini_GetString(ini, kTouchConfigSection, key.name));
       if (value && Usable(c, key.kind, *value)) {
         c.*key.field = *value;
       } else {
-        rejected += (rejected.empty() ? "" : ", ") + std::string(key.name);
+        AddName(unusable, key.name);
       }
     }
   }
-  if (!rejected.empty()) {
-    rt::Debug_Log("Touch layout " + source + " has no usable " + rejected +
-                  "; those keep their defaults.");
+  if (absent.empty() && unusable.empty()) return;
+  std::string faults;
+  if (!absent.empty()) faults = "does not set " + absent;
+  if (!unusable.empty()) {
+    faults += (faults.empty() ? "" : " and ") + std::string("has unusable values for ") + unusable;
   }
+  rt::Debug_Log("Touch layout " + source + " " + faults + "; those keep their defaults.");
 }
 
 }  // namespace

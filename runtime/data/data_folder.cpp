@@ -25,6 +25,44 @@ std::string DataFolder_Path(std::string_view relative) {
   return (fs::path(Folder()) / relative).string();
 }
 
+std::optional<std::string> DataFolder_Inside(const std::string& folder, std::string_view name,
+                                             std::string* fault) {
+  if (name.find('\0') != std::string_view::npos) {
+    *fault = "it holds a NUL byte";
+    return std::nullopt;
+  }
+  const fs::path relative{std::string(name)};
+  if (relative.has_root_path()) {
+    *fault = "it is an absolute path";
+    return std::nullopt;
+  }
+  for (const fs::path& part : relative) {
+    if (part == "..") {
+      *fault = "it climbs out of its folder with \"..\"";
+      return std::nullopt;
+    }
+  }
+  const fs::path joined = fs::path(folder) / relative;
+  // Links inside the folder may lead anywhere; what counts is where the path ends up. The
+  // folder itself is resolved too, since it may be reached through links (a working folder
+  // that links to the shipped data).
+  std::error_code ec;
+  const fs::path base = fs::weakly_canonical(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  const fs::path target = ec ? fs::path() : fs::weakly_canonical(joined, ec);
+  if (ec) {
+    *fault = "its path cannot be resolved (" + ec.message() + ")";
+    return std::nullopt;
+  }
+  auto b = base.begin(), t = target.begin();
+  for (; b != base.end() && !b->empty(); ++b, ++t) {
+    if (t == target.end() || *t != *b) {
+      *fault = "it leads out of its folder to " + target.string();
+      return std::nullopt;
+    }
+  }
+  return joined.string();
+}
+
 bool DataFolder_Holds(const std::string& folder) {
   const fs::path root = folder.empty() ? fs::path(".") : fs::path(folder);
   return File_Exists((root / "assets/manifest.json").string()) &&

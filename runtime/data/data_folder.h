@@ -17,6 +17,14 @@ const std::string& DataFolder_Get();
 // `relative` ("assets/manifest.json") inside the data folder.
 std::string DataFolder_Path(std::string_view relative);
 
+// A file name that a data file gives (a manifest entry, a pack's list line, a description's
+// source) as a path inside `folder`: `folder` joined with `name` when the name is relative,
+// holds no ".." part and no NUL byte, and the joined path, with links followed, stays inside
+// the folder (or is the folder itself). Anything else gives nullopt, and `fault` says why in
+// words for the caller's debug line ("it climbs out of its folder with \"..\"").
+std::optional<std::string> DataFolder_Inside(const std::string& folder, std::string_view name,
+                                             std::string* fault);
+
 // True when `folder` holds the game's data: "assets/manifest.json" and "locale/list.txt".
 bool DataFolder_Holds(const std::string& folder);
 // The first of `candidates` that holds the game's data.

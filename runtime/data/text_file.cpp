@@ -14,8 +14,14 @@ std::optional<std::string> File_ReadText(const std::string& path, size_t max_byt
   FileFault& out = fault ? *fault : ignored;
   out = FileFault::kNone;
   std::error_code ec;
-  if (fs::is_directory(path, ec) || !fs::exists(path, ec)) {
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) {
     out = FileFault::kMissing;
+    return std::nullopt;
+  }
+  // Opening a pipe would wait for a writer, and a device may never end.
+  if (!fs::is_regular_file(status)) {
+    out = FileFault::kNotAFile;
     return std::nullopt;
   }
   const uintmax_t size = fs::file_size(path, ec);
@@ -52,6 +58,8 @@ std::string File_FaultText(FileFault fault, size_t max_bytes) {
       return "it was read";
     case FileFault::kMissing:
       return "it does not exist";
+    case FileFault::kNotAFile:
+      return "it is not a regular file (a folder, a pipe or a device)";
     case FileFault::kTooLarge:
       return "it is larger than " + std::to_string(max_bytes) + " bytes";
     case FileFault::kUnreadable:

@@ -119,6 +119,10 @@ bool SyncFolders(const fs::path& target, const fs::path& top) {
 }  // namespace
 
 bool File_WriteText(const std::string& path, std::string_view text) {
+  // Past a file-size limit the system ends the process with SIGXFSZ unless it is ignored; then
+  // the write fails with EFBIG and the caller hears of it like any other failed write.
+  static const bool size_signal_ignored = (::signal(SIGXFSZ, SIG_IGN), true);
+  (void)size_signal_ignored;
   const fs::path target(path);
   if (target.filename().empty()) {
     LogWriteFailure(path, "the path names no file");

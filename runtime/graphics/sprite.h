@@ -77,13 +77,23 @@ struct SpriteLoadOptions {
   bool deferred = false;
 };
 
+// The largest picture a sprite is made from: at most kSpriteMaxSide pixels wide and high
+// (all frames side by side) and at most kSpriteMaxPixels in all, 256 MiB of pixels. A PNG
+// file's header is checked before anything is allocated, and every picture again once decoded.
+inline constexpr int kSpriteMaxSide = 8192;
+inline constexpr long long kSpriteMaxPixels = 64LL << 20;
+// Whether a w x h picture lies within those limits (and is not empty).
+bool Sprite_SizeFits(long long w, long long h);
+
 // Loads an image whose frames lie side by side. Works before Graphics_Init (pixels are kept
-// and uploaded when first drawn). A missing or broken image gives one debug line and the
-// stand-by sprite's image under `name`. Returns the sprite's number.
+// and uploaded when first drawn). A missing or broken image, or one beyond the size limits,
+// gives one debug line naming the file and the stand-by sprite's image (16 x 16) under
+// `name`. Returns the sprite's number.
 int Sprite_Load(std::string_view name, const std::string& path,
                 const SpriteLoadOptions& options = {});
 // A sprite from RGBA bytes (4 per pixel, rows top to bottom) of `frames` frames of w x h lying
-// side by side, so a row is w * frames pixels. -1 for bad sizes or too little data.
+// side by side, so a row is w * frames pixels. -1 for bad sizes (beyond the limits above
+// included) or too little data.
 int Sprite_CreateFromPixels(std::string_view name, int w, int h, int frames,
                             const unsigned char* rgba, size_t size, int xorigin = 0,
                             int yorigin = 0, bool smooth = false);

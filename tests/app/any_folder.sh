@@ -25,7 +25,8 @@ case $1 in
     sim=$(realpath "$2")
     mkdir -p "$scratch/data/locale"
     ln -s "$root/assets" "$scratch/data/assets"
-    ln -s "$root/locale/english" "$scratch/data/locale/english"
+    # A copy: a pack folder linked from elsewhere leads out of the data folder and is refused.
+    cp -r "$root/locale/english" "$scratch/data/locale/english"
     echo english >"$scratch/data/locale/list.txt"
     args=(--data "$scratch/data")
     packs=1

@@ -64,9 +64,10 @@ check "new game" "$scratch/1" '"name":"room_area_0"' '"0":{"0":{"kind":"string",
 [[ ! -e "$scratch/1/hollowmere_engine./flag/0/static" ]] ||
   { echo "field: new game: a save file exists already" >&2; status=1; }
 
-# 2. Saved at the save point: the summary names the player and the room, the files exist.
+# 2. Saved at the save point: the summary names the player and the room and carries the
+# save's number (the first save), the files exist.
 run "$scratch/2" "$play" 525
-check "saved" "$scratch/2" '"3":{"0":{"kind":"string","value":"LIRA"}' "$(num 3 5.0)}" \
+check "saved" "$scratch/2" '"3":{"0":{"kind":"string","value":"LIRA"}' "$(num 3 5.0),$(num 4 1.0)}" \
   "$(num 3 64.0)"
 lacks "saved" "$scratch/2" '"ui_save"'
 for file in static info; do

@@ -67,6 +67,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
       {"--frames", "5", "--data"},
       {"--frames", "5", "--room"},
       {"--frames", "5", "--no-draw", "--screenshot", "3:a.png"},  // nothing would be drawn
+      {"--frames", "5", "--screenshot", "50:x"},                  // never reached
   };
   for (const auto& args : bad) {
     std::string error;

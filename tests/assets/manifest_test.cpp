@@ -184,7 +184,8 @@ TEST(AssetLoader, ThePixelSpriteIsOneWhitePixelAtTheTopLeft) {
 
 struct BrokenCase {
   const char* name;
-  const char* manifest;  // nullptr: no manifest file at all
+  const char* manifest;   // nullptr: no manifest file at all
+  const char* says = "";  // what the line says, when that matters
 };
 // Named in test output instead of as raw pointers.
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
@@ -209,6 +210,7 @@ TEST_P(BrokenManifest, GivesOneDebugLineAndFalse) {
   rt::Debug_ClearCaptured();
   EXPECT_FALSE(Assets_LoadAll(dir_.string()));
   EXPECT_EQ(rt::Debug_Captured().size(), 1u);
+  EXPECT_TRUE(rt::Debug_CapturedContains(GetParam().says));
 }
 
 const char* const kGoodEntry =
@@ -241,6 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"frames_beyond_an_int",
                    "{\"assets\": [{\"name\": \"spr_scratch_e\", \"kind\": \"sprite\", "
                    "\"file\": \"sprites/spr_pixel.png\", \"frames\": 4294967297}]}"},
+        // File names that leave the assets folder, though the files exist.
+        BrokenCase{"file_climbing_out",
+                   "{\"assets\": [{\"name\": \"spr_scratch_g\", \"kind\": \"sprite\", "
+                   "\"file\": \"sprites/../sprites/spr_pixel.png\"}]}",
+                   "climbs out of its folder"},
+        BrokenCase{"absolute_file",
+                   "{\"assets\": [{\"name\": \"spr_scratch_h\", \"kind\": \"sprite\", "
+                   "\"file\": \"/proc/self/cwd/assets/sprites/spr_pixel.png\"}]}",
+                   "is an absolute path"},
         BrokenCase{"box_beyond_range",
                    "{\"assets\": [{\"name\": \"spr_scratch_f\", \"kind\": \"sprite\", "
                    "\"file\": \"sprites/spr_pixel.png\", \"bbox\": [0, 0, 2147483647, 0]}]}"}),

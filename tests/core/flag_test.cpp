@@ -1,9 +1,12 @@
 #include "core/flag.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/world_modules.h"
@@ -252,6 +255,31 @@ TEST_F(FlagTest, LoadOfAMissingFileReportsItAndKeepsTheTable) {
   EXPECT_EQ(rt::Debug_Captured().back(),
             "Attempted to load flag type 2 from non-existing file \"\"!");
   EXPECT_EQ(Flag_GetNumber(FLAG_TEMP, TEMP_KR), 2);
+}
+
+// A save replaced by something that is no file is said to be so, not to be missing.
+TEST_F(FlagTest, LoadOfASaveThatIsNoFileSaysSo) {
+  TempWorkingDir cwd;
+  const std::string path = Flag_GetSavePath(FLAG_STATIC);
+  const std::string before = Flag_GetRaw(FLAG_STATIC);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const std::vector<std::pair<const char*, void (*)(const std::string&)>> cases = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+      {"/dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(path);
+    make(path);
+    rt::Debug_ClearCaptured();
+    EXPECT_FALSE(Flag_Load(FLAG_STATIC));
+    EXPECT_EQ(Flag_GetRaw(FLAG_STATIC), before);
+    ASSERT_EQ(rt::Debug_Captured().size(), 1u);
+    EXPECT_EQ(rt::Debug_Captured().back(),
+              "Flag type 0 was not loaded from file \"" + path +
+                  "\": it is not a regular file (a folder, a pipe or a device).");
+  }
 }
 
 TEST_F(FlagTest, SaveFileAboveTheLimitIsRefusedWithOneDebugLine) {

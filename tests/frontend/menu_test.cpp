@@ -5,14 +5,20 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/anim.h"
 #include "core/fader.h"
+#include "core/flag.h"
 #include "core/object_ids.h"
 #include "core/rooms.h"
+#include "core/world.h"
 #include "core/world_modules.h"
+#include "frontend/menu_naming.h"
 #include "runtime/base/debug.h"
+#include "runtime/data/text_file.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/font.h"
 #include "runtime/graphics/graphics.h"
@@ -123,14 +129,14 @@ TEST_F(MenuTest, WithASaveTheTitleShowsItsNameLevelTimeAndRoom) {
 }
 
 TEST_F(MenuTest, ASavedNameThatWouldReadAsTyperCommandsIsShownAsText) {
-  WriteSave("A{end}&B", 1, 0, ROOM_AREA_0);
+  WriteSave("{end}&", 1, 0, ROOM_AREA_0);
   EnterMenu();
   Frame();  // the labels of a save are typed at the end of the next frame
   const text_typer* name = Menu()->_inst_name.get();
-  ASSERT_EQ(name->_list_inst.size(), 8u);
+  ASSERT_EQ(name->_list_inst.size(), 6u);
   std::string shown;
   for (size_t i = 0; i < name->_list_inst.size(); ++i) shown += Typer_GetLetter(*name, i)->text;
-  EXPECT_EQ(shown, "A{end}&B");
+  EXPECT_EQ(shown, "{end}&");
 }
 
 TEST_F(MenuTest, AnEmptySavedNameShowsThePacksWordForIt) {
@@ -158,6 +164,62 @@ TEST_F(MenuTest, ContinueIntoARoomThatDoesNotExistShowsTheErrorAndStays) {
   Frame();
   EXPECT_EQ(rt::Room_Current(), ROOM_MENU);
   EXPECT_EQ(Menu()->_menu, MENU_SCREEN_TITLE);
+}
+
+// A save whose state file cannot be loaded: Continue says why in the same kind of box as a
+// missing room, stays on the title screen and leaves the file as it is.
+TEST_F(MenuTest, ContinueWithADamagedSaveSaysWhatIsWrongAndStays) {
+  struct Case {
+    const char* name;
+    void (*damage)(const std::string& path);
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"damaged", [](const std::string& path) { std::ofstream(path) << "[[0, \"cut sh"; },
+       "is damaged"},
+      {"above the limit",
+       [](const std::string& path) { std::filesystem::resize_file(path, kFlagFileMaxBytes + 1); },
+       "is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSave("LIRA", 3, 10, ROOM_AREA_0);
+    const std::string path = Flag_GetSavePath(FLAG_STATIC);
+    c.damage(path);
+    const auto before = rt::File_ReadText(path, kFlagFileMaxBytes + 1);
+    EnterMenu();
+    ASSERT_EQ(Menu()->_mode, 1);
+    rt::Debug_ClearCaptured();
+    Frame({INPUT_CONFIRM});
+    EXPECT_TRUE(rt::Debug_CapturedContains(std::string(kGameTitle) + ": ERROR:\nThe saved game \"" +
+                                           path + "\" could not be loaded: it " + c.problem));
+    Frame();
+    EXPECT_EQ(rt::Room_Current(), ROOM_MENU);
+    EXPECT_EQ(Menu()->_menu, MENU_SCREEN_TITLE);
+    EXPECT_EQ(rt::File_ReadText(path, kFlagFileMaxBytes + 1), before);
+  }
+}
+
+// A 1 MiB name (hand-edited into a save) once took seconds and hundreds of megabytes to show.
+TEST_F(MenuTest, ALongSavedNameIsCutToTheSixLettersOfTheGrid) {
+  WriteSave(std::string(size_t{1} << 20, 'W'), 3, 10, ROOM_AREA_0);
+  EnterMenu();
+  Frame();
+  const text_typer* name = Menu()->_inst_name.get();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->_list_inst.size(), kMenuNameMaxLength);
+  EXPECT_TRUE(rt::Debug_CapturedContains("it is cut to 6"));
+}
+
+// A summary left without its state (the state removed, or a save that failed in an older
+// version) describes no save: the title offers a new game.
+TEST_F(MenuTest, ASummaryWithoutItsSavedGameIsNoSave) {
+  WriteSave("LIRA", 3, 10, ROOM_AREA_0);
+  std::filesystem::remove(Flag_GetSavePath(FLAG_STATIC));
+  EnterMenu();
+  EXPECT_EQ(Menu()->_mode, 0);
+  EXPECT_EQ(Menu()->_inst_name.get(), nullptr);
+  EXPECT_NE(Menu()->_inst_begin.get(), nullptr);
 }
 
 TEST_F(MenuTest, ResetShowsTheSavedNameWithTheResetTitleAndNoGoesBack) {

@@ -201,14 +201,15 @@ TEST_F(SaveScreenTest, TheScreenWaitsWithoutDrawingWhileThePointSpeaks) {
 }
 
 TEST_F(SaveScreenTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSummary) {
-  // A folder where the summary file would go: the write fails.
-  std::filesystem::create_directories(Flag_GetSavePath(FLAG_INFO));
+  // A folder where the game's state file would go: the save fails, and no summary is written.
+  std::filesystem::create_directories(Flag_GetSavePath(FLAG_STATIC));
   ui_save* s = Open();
   rt::Debug_ClearCaptured();
   Frame({INPUT_CONFIRM});
   EXPECT_EQ(s->_state, UI_SAVE_STATE_SAVED);
   EXPECT_EQ(Shown(s->_inst_save), "Savingfailed.");
   EXPECT_EQ(Shown(s->_inst_name), "EMPTY");
+  EXPECT_FALSE(std::filesystem::exists(Flag_GetSavePath(FLAG_INFO)));
   EXPECT_EQ(LabelColor(s->_inst_name), rt::kColorWhite);
   Frame({INPUT_CANCEL});
   EXPECT_EQ(SaveScreen(), nullptr);

@@ -1,17 +1,20 @@
 #include "player/player.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/battle_port.h"
 #include "core/flag.h"
 #include "runtime/base/debug.h"
+#include "runtime/data/text_file.h"
 #include "tests/runtime/objects/test_world.h"
 
 namespace hm::testing {
@@ -326,6 +329,140 @@ TEST_F(PlayerSaveTest, SaveThatCannotWriteSaysSo) {
   std::ofstream(slot_folder) << "in the way";
   EXPECT_FALSE(Player_Save(1));
   EXPECT_TRUE(Player_Save(0));
+}
+
+std::string SummaryName() { return rt::Value_ToString(Flag_Get(FLAG_INFO, INFO_NAME, "")); }
+
+TEST_F(PlayerSaveTest, AStateThatCannotBeWrittenIsFollowedByNoSummary) {
+  Player_SetName("OLD");
+  ASSERT_TRUE(Player_Save(0));
+  // A folder where the state file goes, the old summary still there: the save fails whole.
+  std::filesystem::remove(Flag_GetSavePath(FLAG_STATIC));
+  std::filesystem::create_directories(Flag_GetSavePath(FLAG_STATIC));
+  Player_SetName("NEW");
+  EXPECT_FALSE(Player_Save(0));
+  ASSERT_TRUE(Flag_Load(FLAG_INFO));
+  EXPECT_EQ(SummaryName(), "OLD");
+  // And with no state file, the slot holds no save to describe.
+  EXPECT_FALSE(Player_LoadSummary(0));
+  EXPECT_EQ(SummaryName(), "");
+}
+
+// After a save of "OLD" at time 100, the files are left as each case says; the summary read
+// then always describes the state file, with one debug line when it had to be rebuilt.
+TEST_F(PlayerSaveTest, ASummaryThatDoesNotMatchItsStateIsRebuiltFromIt) {
+  struct Case {
+    const char* name;
+    void (*leave)();
+    bool rebuilt;
+  };
+  const Case cases[] = {
+      {"a crash between the two writes",
+       [] {
+         // The first half of a save: the state with the next generation, no summary.
+         Player_SetName("NEW");
+         Flag_Set(FLAG_STATIC, STATIC_TIME, 200);
+         Flag_Set(FLAG_STATIC, STATIC_SAVE_GENERATION,
+                  Flag_GetNumber(FLAG_STATIC, STATIC_SAVE_GENERATION) + 1);
+         Flag_Save(FLAG_STATIC);
+       },
+       true},
+      {"a summary of an older version",
+       [] {
+         Player_SetName("NEW");
+         Flag_Set(FLAG_STATIC, STATIC_TIME, 200);
+         Flag_Save(FLAG_STATIC);
+         Flag_Clear(FLAG_INFO);
+         Flag_Set(FLAG_INFO, INFO_NAME, "OLD");
+         Flag_Save(FLAG_INFO);
+       },
+       true},
+      {"no summary", [] { std::filesystem::remove(Flag_GetSavePath(FLAG_INFO)); }, true},
+      {"a whole save", [] {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all("hollowmere_engine.");
+    Flag_Init();
+    Player_SetName("OLD");
+    Flag_Set(FLAG_STATIC, STATIC_TIME, 100);
+    ASSERT_TRUE(Player_Save(0));
+    c.leave();
+    const std::string expected_name = Player_GetName();
+    const double expected_time = Flag_GetNumber(FLAG_STATIC, STATIC_TIME);
+    for (const bool title : {true, false}) {
+      Flag_Clear(FLAG_INFO);
+      rt::Debug_ClearCaptured();
+      if (title) {
+        EXPECT_TRUE(Player_LoadSummary(0));
+      } else {
+        EXPECT_TRUE(Player_Load(0));
+      }
+      EXPECT_EQ(SummaryName(), expected_name);
+      EXPECT_EQ(Flag_GetNumber(FLAG_INFO, INFO_TIME), expected_time);
+      EXPECT_EQ(rt::Debug_CapturedContains("does not match the saved game"), c.rebuilt);
+    }
+  }
+}
+
+// Files as earlier versions wrote them, without generation numbers, load as they are.
+TEST_F(PlayerSaveTest, ASaveOfAnEarlierVersionLoadsAsItIs) {
+  Player_SetName("OLD");
+  Flag_Set(FLAG_STATIC, STATIC_TIME, 100);
+  Flag_Set(FLAG_INFO, INFO_NAME, "OLD");
+  Flag_Set(FLAG_INFO, INFO_TIME, 90);  // what an earlier version might have left
+  ASSERT_TRUE(Flag_Save(FLAG_STATIC));
+  ASSERT_TRUE(Flag_Save(FLAG_INFO));
+  Flag_Init();
+  Flag_Clear(FLAG_INFO);
+  rt::Debug_ClearCaptured();
+  EXPECT_TRUE(Player_LoadSummary(0));
+  EXPECT_EQ(Flag_GetNumber(FLAG_INFO, INFO_TIME), 90);
+  std::string problem = "unset";
+  EXPECT_TRUE(Player_Load(0, &problem));
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(Player_GetName(), "OLD");
+  EXPECT_EQ(Flag_GetNumber(FLAG_STATIC, STATIC_TIME), 100);
+  EXPECT_FALSE(rt::Debug_CapturedContains("does not match"));
+  // The next save carries generation 1 in both files.
+  ASSERT_TRUE(Player_Save(0));
+  EXPECT_EQ(Flag_GetNumber(FLAG_STATIC, STATIC_SAVE_GENERATION), 1);
+  EXPECT_EQ(Flag_GetNumber(FLAG_INFO, INFO_SAVE_GENERATION), 1);
+}
+
+TEST_F(PlayerSaveTest, ANameFromASaveIsCutToSixLetters) {
+  // 1 MiB of a two-byte letter: cut at whole letters.
+  std::string name;
+  for (size_t i = 0; i < (size_t{1} << 19); ++i) name += "Ж";
+  Player_SetName(name);
+  ASSERT_TRUE(Player_Save(0));
+  Flag_Init();
+  rt::Debug_ClearCaptured();
+  Player_Load(0);
+  EXPECT_EQ(Player_GetName(), "ЖЖЖЖЖЖ");
+  EXPECT_EQ(SummaryName(), "ЖЖЖЖЖЖ");
+  EXPECT_EQ(rt::Debug_Captured().size(), 5u);  // three loads and the two cuts
+  Flag_Clear(FLAG_INFO);
+  Player_LoadSummary(0);
+  EXPECT_EQ(SummaryName(), "ЖЖЖЖЖЖ");
+}
+
+// Under a file-size limit (ulimit -f) the write fails and the game goes on: the system's
+// signal for it would end the process.
+TEST_F(PlayerSaveTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+  Player_SetName("OLD");
+  ASSERT_TRUE(Player_Save(0));
+  const std::string old_state = *rt::File_ReadText(Flag_GetSavePath(FLAG_STATIC));
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit lowered{64, limit.rlim_max};
+  Player_SetName(std::string(4096, 'A'));
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  const bool saved = Player_Save(0);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(rt::Debug_CapturedContains("File too large"));
+  EXPECT_EQ(*rt::File_ReadText(Flag_GetSavePath(FLAG_STATIC)), old_state);
 }
 
 TEST_F(PlayerSaveTest, LoadWithoutAnySaveKeepsEveryTable) {

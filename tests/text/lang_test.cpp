@@ -1,3 +1,5 @@
+#include <SDL2/SDL_image.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -398,6 +400,15 @@ class LangFaultTest : public LangFixtureTest {
     Write("locale/a/sprite.txt", "");
     Write("locale/a/font.txt", "");
   }
+  static void CopyOutside(const char* from, const char* to) {
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::copy_file(from, to);
+  }
+  // A pack folder outside "locale/" whose string file defines "leak".
+  static void WriteOutsidePack() {
+    Write("outside/string.txt", "s.json\n");
+    Write("outside/s.json", "{\"leak\": \"read from outside\"}");
+  }
   static bool LoadAll() {
     const bool listed = Lang_LoadList();
     Lang_LoadString(0);
@@ -502,6 +513,68 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
          std::filesystem::resize_file("locale/a/font.otb", kLangAssetMaxBytes + 1);
        },
        [] { return LoadAll() && !Lang_IsFontExists("f"); }, "font.otb"},
+      // A valid picture past the limit of 8192 pixels a side (a 32768 x 16385 one crashed the
+      // bounding box; this one is as refused and quick to write).
+      {"image beyond the pixel limits",
+       [] {
+         Write("locale/a/sprite.txt", "s.ini\n");
+         Write("locale/a/s.ini", "[sprite]\nkey = s\nsource = wide.png\n");
+         SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 8193, 2, 32, SDL_PIXELFORMAT_RGBA32);
+         SDL_FillRect(wide, nullptr, 0xFFFFFFFF);
+         IMG_SavePNG(wide, "locale/a/wide.png");
+         SDL_FreeSurface(wide);
+       },
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "wide.png"},
+      // File names that leave their folder, each where a pack gives one; the files they name
+      // exist, outside "locale/".
+      {"pack name climbing out",
+       [] {
+         Write("locale/list.txt", "a\n../outside\n");
+         WriteOutsidePack();
+       },
+       [] { return LoadAll() && !Lang_LoadString(1) && !Lang_IsStringExists("leak"); },
+       "../outside"},
+      {"absolute pack name",
+       [] {
+         Write("locale/list.txt", "a\n" + (std::filesystem::current_path() / "outside").string());
+         WriteOutsidePack();
+       },
+       [] { return LoadAll() && !Lang_LoadString(1) && !Lang_IsStringExists("leak"); },
+       "is an absolute path"},
+      {"string file climbing out",
+       [] {
+         Write("locale/a/string.txt", "../../outside/s.json\n");
+         WriteOutsidePack();
+       },
+       [] { return LoadAll() && !Lang_IsStringExists("leak"); }, "locale/a/string.txt"},
+      {"sprite description given by an absolute path",
+       [] {
+         Write("outside/s.ini", "[sprite]\nkey = s\nsource = btn.png\n");
+         CopyOutside("locale/a/btn.png", "outside/btn.png");
+         Write("locale/a/sprite.txt", (std::filesystem::current_path() / "outside/s.ini").string());
+       },
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "is an absolute path"},
+      {"font description climbing out",
+       [] {
+         Write("locale/font.ini", "[font]\nkey = f\nsource = a/font.otb\n");
+         Write("locale/a/font.txt", "../font.ini\n");
+       },
+       [] { return LoadAll() && !Lang_IsFontExists("f"); }, "locale/a/font.txt"},
+      {"image source climbing out",
+       [] {
+         CopyOutside("locale/a/btn.png", "outside/btn.png");
+         Write("locale/a/sprite.txt", "s.ini\n");
+         Write("locale/a/s.ini", "[sprite]\nkey = s\nsource = ../../outside/btn.png\n");
+       },
+       [] { return LoadAll() && !Lang_IsSpriteExists("s"); }, "locale/a/s.ini"},
+      {"font source through a link that leads out",
+       [] {
+         CopyOutside("locale/a/font.otb", "outside/font.otb");
+         std::filesystem::create_directory_symlink("../../outside", "locale/a/link");
+         Write("locale/a/font.txt", "f.ini\n");
+         Write("locale/a/f.ini", "[font]\nkey = f\nsource = link/font.otb\n");
+       },
+       [] { return LoadAll() && !Lang_IsFontExists("f"); }, "locale/a/f.ini"},
       {"font size 100000",
        [] {
          Write("locale/a/font.txt", "f.ini\n");
@@ -518,6 +591,8 @@ TEST_F(LangFaultTest, EachFaultGivesOneLineNamingTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lang_Uninit();
+    std::filesystem::remove_all("locale");
+    std::filesystem::remove_all("outside");
     WriteGoodPack();
     c.write();
     rt::Debug_ClearCaptured();

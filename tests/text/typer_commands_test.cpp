@@ -201,8 +201,23 @@ TEST_F(TyperCommandTest, UnterminatedCommandTypesWhatCameBeforeAndWarnsOnce) {
 TEST_F(TyperCommandTest, SelfInsertingMacroStopsAtTheTextLimit) {
   text_typer* t = Run("{define `L` `x{insert L}`}{insert L}");
   EXPECT_TRUE(Typer_IsFinished(*t));
-  EXPECT_LE(t->text.size(), size_t{1} << 16);
+  EXPECT_LE(t->text.size(), kTyperMaxTextLength);
   EXPECT_TRUE(rt::Debug_CapturedContains("Text typer insert refused"));
+}
+
+TEST_F(TyperCommandTest, AStringPastTheTextLimitIsCutAtCreation) {
+  // 1 MiB of two-byte letters, so the limit falls inside one: the cut keeps whole letters.
+  std::string text;
+  for (size_t i = 0; i < (size_t{1} << 19); ++i) text += "Ж";
+  rt::Debug_ClearCaptured();
+  text_typer* t = Typer_Create(0, 0, 0, text);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->text.size(), kTyperMaxTextLength);
+  EXPECT_EQ(t->text, text.substr(0, kTyperMaxTextLength));
+  EXPECT_EQ(rt::Debug_Captured().size(), 1u);
+  const std::string odd = "a" + text;
+  EXPECT_EQ(Typer_Create(0, 0, 0, odd)->text.size(), kTyperMaxTextLength - 1);
+  EXPECT_EQ(Typer_Create(0, 0, 0, "short")->text, "short");
 }
 
 TEST_F(TyperCommandTest, ScriptCallsAGameFunctionWithItsArguments) {

@@ -103,7 +103,11 @@ TEST_F(TouchConfig, GarbageValuesKeepTheirDefaultsWithOneDebugLine) {
   }
   EXPECT_EQ(TouchLayoutLines(), 1);
   EXPECT_EQ(rt::Debug_Captured().size(), 1u);
-  EXPECT_TRUE(rt::Debug_CapturedContains("zy, xx, xy, cy, rx"));
+  // The keys given with values it cannot use, apart from those it does not give at all.
+  EXPECT_TRUE(rt::Debug_CapturedContains(
+      "has unusable values for button_scale, joystick_type, zy, xx, xy, cy, rx, gkx, gky, "
+      "analog_posx;"));
+  EXPECT_TRUE(rt::Debug_CapturedContains("does not set px, py, analog_posy and"));
 }
 
 TEST_F(TouchConfig, ATruncatedFileKeepsWhatItHolds) {
@@ -115,6 +119,10 @@ TEST_F(TouchConfig, ATruncatedFileKeepsWhatItHolds) {
   EXPECT_EQ(c.xx, 3);
   EXPECT_EQ(c.xy, 280);
   EXPECT_EQ(TouchLayoutLines(), 1);
+  // Keys that are merely absent are not called unusable.
+  EXPECT_TRUE(rt::Debug_CapturedContains("does not set button_scale,"));
+  EXPECT_TRUE(rt::Debug_CapturedContains(", xy, cx, cy,"));
+  EXPECT_FALSE(rt::Debug_CapturedContains("usable"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// Sprites from image files and from pixels in memory.
-
-#include <SDL2/SDL_image.h>
+// Sprites from PNG files and from pixels in memory.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "runtime/base/debug.h"
 #include "runtime/graphics/sdl/sprite_pixels.h"
@@ -15,8 +15,10 @@ namespace {
 
 constexpr Uint32 kAlphaMask = 0xFF000000u;  // of ABGR8888, the strip's format
 
+// Offsets in size_t: a row times the pitch of a large strip passes the range of int.
 const Uint32* RowOf(const SDL_Surface* s, int y) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                         static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
 }
 
 void MakeTransparent(SDL_Surface* s, Uint32 key) {
@@ -44,7 +46,7 @@ void ComputeBbox(const SpritePixels& px, Sprite* s) {
   for (int y = 0; y < px.frame_h; ++y) {
     const Uint32* row = RowOf(px.Strip(), y);
     for (int f = 0; f < px.frames; ++f) {
-      const Uint32* frame = row + f * px.frame_w;
+      const Uint32* frame = row + static_cast<size_t>(f) * static_cast<size_t>(px.frame_w);
       if (!AnyOpaque(frame, px.frame_w)) continue;
       t = std::min(t, y);
       b = y;
@@ -76,52 +78,40 @@ Sprite FromPixels(std::string_view name, std::shared_ptr<SpritePixels> px, int x
   return s;
 }
 
-// The width and height a PNG file's header gives; false for anything else.
-bool PngSize(const std::string& path, int* w, int* h) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  unsigned char head[24];
-  const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
-  std::fclose(f);
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-    return false;
-  }
-  auto be32 = [&](int at) {
-    return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
-           static_cast<uint32_t>(head[at + 2]) << 8 | head[at + 3];
-  };
-  // PNG sizes go up to 2^31 - 1; ones this large could not be decoded anyway.
-  constexpr uint32_t kLargest = 1 << 15;
-  if (be32(16) < 1 || be32(16) > kLargest || be32(20) < 1 || be32(20) > kLargest) return false;
-  *w = static_cast<int>(be32(16));
-  *h = static_cast<int>(be32(20));
-  return true;
-}
-
 int AddStandby(std::string_view name) {
   const Sprite* standby = Sprite_Get(Sprite_GetDefault());
   Sprite copy = standby ? *standby : Sprite_MakeBox(name, 16, 16);
   return Sprite_Add(name, std::move(copy));
 }
 
+int Refuse(std::string_view name, const std::string& path, const std::string& reason) {
+  Debug_Log("Sprite " + std::string(name) + " could not be loaded from " + path + " (" + reason +
+            "); using " + kSpriteDefaultName + ".");
+  return AddStandby(name);
+}
+
 }  // namespace
 
+bool Sprite_SizeFits(long long w, long long h) {
+  return w >= 1 && h >= 1 && w <= kSpriteMaxSide && h <= kSpriteMaxSide &&
+         w * h <= kSpriteMaxPixels;
+}
+
 int Sprite_Load(std::string_view name, const std::string& path, const SpriteLoadOptions& options) {
+  std::string fault;
+  // The size is known before any pixel is allocated, so a picture beyond the limits costs
+  // nothing.
+  const std::optional<sdl::PictureSize> size = sdl::PngSize(path, &fault);
+  if (!size) return Refuse(name, path, fault);
   std::shared_ptr<SpritePixels> px;
-  int w = 0, h = 0;
   // Only a sprite that needs no pixel now waits: a given box and no background to remove.
-  if (options.deferred && options.bbox_mode != BboxMode::kAutomatic && !options.remove_back &&
-      PngSize(path, &w, &h)) {
-    px = sdl::MakeDeferredSpritePixels(name, path, w, h, options.frames, options.smooth);
-  } else if (SDL_Surface* image = IMG_Load(path.c_str())) {
+  if (options.deferred && options.bbox_mode != BboxMode::kAutomatic && !options.remove_back) {
+    px =
+        sdl::MakeDeferredSpritePixels(name, path, size->w, size->h, options.frames, options.smooth);
+  } else if (SDL_Surface* image = sdl::LoadPng(path, &fault)) {
     px = sdl::MakeSpritePixels(image, options.frames, options.smooth);
   }
-  if (!px) {
-    Debug_Log("Sprite " + std::string(name) + " could not be loaded from " + path + " (" +
-              SDL_GetError() + "); using " + kSpriteDefaultName + ".");
-    return AddStandby(name);
-  }
+  if (!px) return Refuse(name, path, fault.empty() ? "its pixels are unusable" : fault);
   if (options.remove_back) {
     Uint32 key;
     std::memcpy(&key, px->Strip()->pixels, 4);
@@ -142,12 +132,14 @@ int Sprite_CreateFromPixels(std::string_view name, int w, int h, int frames,
                             bool smooth) {
   if (w < 1 || h < 1 || frames < 1 || !rgba) return -1;
   const size_t row_px = static_cast<size_t>(w) * static_cast<size_t>(frames);
+  if (!Sprite_SizeFits(static_cast<long long>(row_px), h)) return -1;
   if (size / 4 / row_px < static_cast<size_t>(h)) return -1;
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(row_px), h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return -1;
-  for (int y = 0; y < h; ++y) {
-    std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, rgba + y * row_px * 4, row_px * 4);
+  for (size_t y = 0; y < static_cast<size_t>(h); ++y) {
+    std::memcpy(static_cast<Uint8*>(s->pixels) + y * static_cast<size_t>(s->pitch),
+                rgba + y * row_px * 4, row_px * 4);
   }
   auto px = sdl::MakeSpritePixels(s, frames, smooth);
   if (!px) return -1;

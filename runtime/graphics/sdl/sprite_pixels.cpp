@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "runtime/base/debug.h"
 #include "runtime/graphics/sdl/context.h"
@@ -20,13 +23,19 @@ SDL_Surface* AsAbgr(SDL_Surface* surface) {
   return converted;
 }
 
+// Where row y of a surface starts; in size_t, since y times the pitch of a large picture
+// passes the range of int.
+Uint8* RowStart(const SDL_Surface* s, int y) {
+  return static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+}
+
 // The stand-by picture's 16 x 16 pattern, repeated over w x h.
 SDL_Surface* StandbyStrip(int w, int h) {
   constexpr int kSize = 16;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!s) return nullptr;
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    auto* row = reinterpret_cast<Uint32*>(RowStart(s, y));
     for (int i = 0; i < w; ++i) {
       const int x = i % kSize;
       const bool edge = x == 0 || y % kSize == 0 || x == kSize - 1 || y % kSize == kSize - 1;
@@ -35,6 +44,33 @@ SDL_Surface* StandbyStrip(int w, int h) {
     }
   }
   return s;
+}
+
+std::string SizeText(long long w, long long h) {
+  return std::to_string(w) + " x " + std::to_string(h) + " pixels";
+}
+
+// The size a PNG header at the file's start states, within the limits; nullopt with the fault
+// for a file that is no PNG or states a size beyond them.
+std::optional<sdl::PictureSize> HeaderSize(SDL_RWops* file, std::string* fault) {
+  unsigned char head[24];
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (SDL_RWread(file, head, 1, sizeof head) != sizeof head ||
+      std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    *fault = "it is no PNG file";
+    return std::nullopt;
+  }
+  auto be32 = [&](int at) {
+    return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+           static_cast<uint32_t>(head[at + 2]) << 8 | head[at + 3];
+  };
+  const long long w = be32(16), h = be32(20);
+  if (!Sprite_SizeFits(w, h)) {
+    *fault = "its header states " + SizeText(w, h) + ", beyond " + std::to_string(kSpriteMaxSide) +
+             " a side or " + std::to_string(kSpriteMaxPixels) + " in all";
+    return std::nullopt;
+  }
+  return sdl::PictureSize{static_cast<int>(w), static_cast<int>(h)};
 }
 
 }  // namespace
@@ -46,11 +82,14 @@ SpritePixels::~SpritePixels() {
 
 SDL_Surface* SpritePixels::Strip() const {
   if (deferred_path.empty()) return strip;
-  SDL_Surface* image = AsAbgr(IMG_Load(deferred_path.c_str()));
+  std::string fault;
+  // The file may have changed since its header was read; its picture must still hold the
+  // sprite's frames.
+  SDL_Surface* image = sdl::LoadPng(deferred_path, &fault);
   if (!image || image->w < frame_w * frames || image->h < frame_h) {
     // The sizes are known already, so the stand-by pattern fills them.
     Debug_Log("Sprite " + deferred_name + " could not be loaded from " + deferred_path + " (" +
-              (image ? "its size differs from its header" : SDL_GetError()) + "); using " +
+              (image ? "its size differs from its header" : fault) + "); using " +
               kSpriteDefaultName + ".");
     if (image) SDL_FreeSurface(image);
     image = StandbyStrip(frame_w * frames, frame_h);
@@ -116,13 +155,47 @@ Uint32 SpritePixels::Pixel(int frame, int x, int y) const {
   if (frame < 0 || frame >= frames || x < 0 || y < 0 || x >= frame_w || y >= frame_h) return 0;
   const SDL_Surface* pixels = Strip();
   if (!pixels) return 0;
-  const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+  const Uint8* row = RowStart(pixels, y);
+  const size_t column = static_cast<size_t>(frame) * static_cast<size_t>(frame_w) + x;
   Uint32 p;
-  SDL_memcpy(&p, row + (frame * frame_w + x) * 4, 4);
+  SDL_memcpy(&p, row + column * 4, 4);
   return p;
 }
 
 namespace sdl {
+
+std::optional<PictureSize> PngSize(const std::string& path, std::string* fault) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) {
+    *fault = "it cannot be opened";
+    return std::nullopt;
+  }
+  const std::optional<PictureSize> size = HeaderSize(file, fault);
+  SDL_RWclose(file);
+  return size;
+}
+
+SDL_Surface* LoadPng(const std::string& path, std::string* fault) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) {
+    *fault = "it cannot be opened";
+    return nullptr;
+  }
+  // The header and the pixels from one open file, so the size checked is the size decoded;
+  // and as PNG, so that no other decoder is given a chance to allocate.
+  SDL_Surface* image = nullptr;
+  if (HeaderSize(file, fault) && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
+    image = AsAbgr(IMG_LoadPNG_RW(file));
+    if (!image) *fault = SDL_GetError();
+  }
+  SDL_RWclose(file);
+  if (image && !Sprite_SizeFits(image->w, image->h)) {
+    *fault = "it decodes to " + SizeText(image->w, image->h) + ", beyond the limits";
+    SDL_FreeSurface(image);
+    image = nullptr;
+  }
+  return image;
+}
 
 std::shared_ptr<SpritePixels> MakeSpritePixels(SDL_Surface* strip, int frames, bool smooth) {
   strip = AsAbgr(strip);

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/graphics/sdl/canvas.h"
@@ -34,7 +35,8 @@ struct SpritePixels {
   ~SpritePixels();
 
   // ABGR8888 (bytes R, G, B, A), at least frame_w * frames wide; null when unusable. Decodes
-  // a deferred file first: one that fails then gives one debug line and the stand-by picture.
+  // a deferred file first: one that fails then (or no longer holds the picture its header
+  // gave) gives one debug line and the stand-by pattern at the sprite's size.
   SDL_Surface* Strip() const;
   // What to draw the frame from and the frame's rectangle in it: the texture (uploaded when
   // needed) with an accelerated renderer, the strip itself on the software one. Empty when
@@ -57,6 +59,18 @@ struct SpritePixels {
 };
 
 namespace sdl {
+
+// Sprites are made from PNG files only: their header states the size, so a picture beyond
+// the limits (sprite.h) is refused before anything is allocated.
+struct PictureSize {
+  int w = 0, h = 0;
+};
+// The size the file's header states, within the limits; nullopt, with `fault` in words for a
+// debug line, when the file cannot be opened, is no PNG file or states a size beyond them.
+std::optional<PictureSize> PngSize(const std::string& path, std::string* fault);
+// The file's picture in ABGR8888, checked against the limits from its header before decoding
+// and again after; null, with `fault` in words, for anything else.
+SDL_Surface* LoadPng(const std::string& path, std::string* fault);
 
 // Takes ownership of `strip` (converted to ABGR8888 when needed); null when it is unusable.
 std::shared_ptr<SpritePixels> MakeSpritePixels(SDL_Surface* strip, int frames, bool smooth);

@@ -1,6 +1,7 @@
 #include "runtime/data/text_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -24,6 +25,26 @@ TEST_F(TextFileTest, MissingFileIsReportedNotRead) {
   EXPECT_FALSE(rt::File_Exists(Path("absent")));
   EXPECT_FALSE(rt::File_ReadText(dir_.string()).has_value()) << "a folder is not a file";
   EXPECT_FALSE(rt::File_Exists(dir_.string()));
+}
+
+// Something other than a file where a file is read: said so, and never opened (a pipe would
+// wait for a writer, /dev/zero never ends).
+TEST_F(TextFileTest, AFolderAPipeOrADeviceIsNoFile) {
+  fs::create_directories(Path("folder"));
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", Path("zero"));
+  for (const char* name : {"folder", "pipe", "zero"}) {
+    SCOPED_TRACE(name);
+    rt::FileFault fault = rt::FileFault::kNone;
+    EXPECT_FALSE(rt::File_ReadText(Path(name), rt::kFileMaxBytes, &fault).has_value());
+    EXPECT_EQ(fault, rt::FileFault::kNotAFile);
+    EXPECT_EQ(rt::File_FaultText(fault, 0),
+              "it is not a regular file (a folder, a pipe or a device)");
+    EXPECT_FALSE(rt::File_Exists(Path(name)));
+  }
+  rt::FileFault fault = rt::FileFault::kNone;
+  EXPECT_FALSE(rt::File_ReadText(Path("absent"), rt::kFileMaxBytes, &fault).has_value());
+  EXPECT_EQ(fault, rt::FileFault::kMissing);
 }
 
 TEST_F(TextFileTest, ReadsRefuseFilesAboveTheirLimit) {

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "tests/runtime/graphics/headless_fixture.h"
@@ -117,6 +120,90 @@ TEST_F(SpriteTest, MissingOrBrokenImageGivesTheStandBy) {
   }
 }
 
+// A file holding only a PNG signature and a header that states w x h (a 33-byte file).
+std::string WriteHeaderOnlyPng(const std::string& name, uint32_t w, uint32_t h) {
+  std::string png = "\x89PNG\r\n\x1A\n";
+  auto be32 = [&](uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(v >> shift & 0xFF);
+  };
+  be32(13);
+  png += "IHDR";
+  be32(w);
+  be32(h);
+  png += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
+  be32(0);                                        // the checksum, never reached
+  const std::string path = HeadlessTest::TempPath(name);
+  std::ofstream(path, std::ios::binary) << png;
+  return path;
+}
+
+TEST_F(SpriteTest, APictureBeyondThePixelLimitsIsRefusedFromItsHeader) {
+  struct Case {
+    uint32_t w, h;
+  };
+  // 32768 x 16385 overflowed the pixel arithmetic; the rest stand at the limits.
+  const std::vector<Case> cases = {
+      {32768, 16385}, {8193, 1}, {1, 8193}, {8192, 8193}, {0, 4}, {4, 0}, {4294967295u, 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool deferred : {false, true}) {
+      const std::string size = std::to_string(c.w) + " x " + std::to_string(c.h);
+      SCOPED_TRACE(size + (deferred ? " deferred" : ""));
+      const std::string path = WriteHeaderOnlyPng("claims.png", c.w, c.h);
+      SpriteLoadOptions o;
+      o.deferred = deferred;
+      o.bbox_mode = BboxMode::kManual;
+      Debug_ClearCaptured();
+      const int id = Sprite_Load("spr_test_claims", path, o);
+      ASSERT_EQ(Debug_Captured().size(), 1u);
+      EXPECT_TRUE(Debug_CapturedContains(path));
+      EXPECT_TRUE(Debug_CapturedContains(size + " pixels"));
+      const Sprite* s = Sprite_Get(id);
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->pixels, Sprite_Get(Sprite_GetDefault())->pixels);
+      EXPECT_EQ(s->width, 16);
+      EXPECT_EQ(s->height, 16);
+      EXPECT_TRUE(Sprite_IsPixelOpaque(id, 0, 0, 0));  // the stand-by's white frame
+    }
+  }
+}
+
+TEST_F(SpriteTest, APictureAtTheLimitLoadsAndOneThatIsNoPngIsRefused) {
+  const std::string wide = WriteStrip("wide.png", 8192, 1, 1, [](int, int x, int) {
+    return x == 8191 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 0, 0};
+  });
+  const Sprite* s = Sprite_Get(Sprite_Load("spr_test_wide", wide));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->width, 8192);
+  EXPECT_EQ(s->bbox_left, 8191);
+
+  // A bitmap under a PNG name: another decoder would allocate whatever its header states.
+  SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  const std::string path = TempPath("bitmap.png");
+  SDL_SaveBMP(bitmap, path.c_str());
+  SDL_FreeSurface(bitmap);
+  Debug_ClearCaptured();
+  const int id = Sprite_Load("spr_test_bitmap", path);
+  EXPECT_EQ(Debug_Captured().size(), 1u);
+  EXPECT_TRUE(Debug_CapturedContains("no PNG file"));
+  EXPECT_EQ(Sprite_Get(id)->pixels, Sprite_Get(Sprite_GetDefault())->pixels);
+}
+
+TEST_F(SpriteTest, ADeferredPictureWhosePixelsFailGivesOneLineAtTheFirstRead) {
+  const std::string path = WriteHeaderOnlyPng("header_only.png", 40, 20);
+  SpriteLoadOptions o;
+  o.deferred = true;
+  o.bbox_mode = BboxMode::kManual;
+  Debug_ClearCaptured();
+  const int id = Sprite_Load("spr_test_header_only", path, o);
+  EXPECT_TRUE(Debug_Captured().empty());
+  EXPECT_EQ(Sprite_Get(id)->width, 40);
+  EXPECT_TRUE(Sprite_IsPixelOpaque(id, 0, 39, 19));  // the stand-by pattern at the size
+  EXPECT_TRUE(Sprite_IsPixelOpaque(id, 0, 0, 0));
+  EXPECT_EQ(Debug_Captured().size(), 1u);
+  EXPECT_TRUE(Debug_CapturedContains(path));
+}
+
 TEST_F(SpriteTest, StandByExistsAndSurvivesDeletion) {
   const int standby = Sprite_Find(kSpriteDefaultName);
   ASSERT_GE(standby, 0);
@@ -137,6 +224,9 @@ TEST_F(SpriteTest, PixelsWithBadSizesAreRefused) {
   EXPECT_EQ(Sprite_CreateFromPixels("spr_bad", 2, 2, 4, px.data(), px.size()), -1);
   EXPECT_EQ(Sprite_CreateFromPixels("spr_bad", 2, 2, 1, nullptr, 16), -1);
   EXPECT_GE(Sprite_CreateFromPixels("spr_ok", 2, 2, 3, px.data(), px.size()), 0);
+  // Beyond the limits, refused before the data is looked at.
+  EXPECT_EQ(Sprite_CreateFromPixels("spr_bad", 4097, 1, 2, px.data(), SIZE_MAX), -1);
+  EXPECT_EQ(Sprite_CreateFromPixels("spr_bad", 1, 8193, 1, px.data(), SIZE_MAX), -1);
 }
 
 TEST(SpriteWithoutGraphicsTest, MetadataLoadsBeforeInitAndDrawsAfter) {
