@@ -154,7 +154,7 @@ resize() {
 
 key() {  # held long enough to span whole frames
   xdotool keydown "$1"
-  sleep "${2:-0.12}"
+  sleep "${2:-0.25}"
   xdotool keyup "$1"
 }
 
