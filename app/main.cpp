@@ -6,11 +6,11 @@
 #include "app/command_line.h"
 #include "app/game_options.h"
 #include "app/game_setup.h"
+#include "app/start_options.h"
 #include "demo/demo_launch.h"
 #include "runtime/data/data_folder.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/platform/runner.h"
-#include "touch/touch_visibility.h"
 
 int main(int argc, char** argv) {
   const std::string program = "hollowmere";
@@ -47,14 +47,7 @@ int main(int argc, char** argv) {
     run.input = *script;
   }
   hm::Game_Setup();
-  if (!options->room.empty() && !hm::Game_SetStartRoom(options->room)) {
-    return hm::CommandLine_Fail(program, hm::CommandLine_RoomError(options->room));
-  }
-  hm::Touch_SetForced(options->touch);
-  if (options->practice) hm::Game_SetPracticeBattle();
-  hm::DemoLaunch_Set(options->record_demo ? hm::DemoLaunch::kRecord
-                     : options->play_demo ? hm::DemoLaunch::kPlay
-                                          : hm::DemoLaunch::kNone);
+  if (const int refused = hm::Game_ApplyStartOptions(program, *options)) return refused;
   run.graphics.icon_path = rt::DataFolder_Path("assets/icons/hollowmere_48.png");
   // A recording is saved to the demo file when the window closes.
   run.at_exit = [] { hm::DemoLaunch_Finish(); };

@@ -9,12 +9,12 @@
 #include "app/command_line.h"
 #include "app/game_setup.h"
 #include "app/sim_options.h"
+#include "app/start_options.h"
 #include "demo/demo_indicator.h"
 #include "demo/demo_launch.h"
 #include "player/player.h"
 #include "runtime/base/debug.h"
 #include "runtime/platform/runner.h"
-#include "touch/touch_visibility.h"
 
 namespace {
 
@@ -62,14 +62,7 @@ int main(int argc, char** argv) {
   // Scripted runs keep their files in the working folder, wherever the data came from.
   hm::Game_ChooseSaveFolder(options->save_dir, /*per_user_when_installed=*/false);
   hm::Game_Setup();
-  if (!options->room.empty() && !hm::Game_SetStartRoom(options->room)) {
-    return hm::CommandLine_Fail(program, hm::CommandLine_RoomError(options->room));
-  }
-  hm::Touch_SetForced(options->touch);
-  if (options->practice) hm::Game_SetPracticeBattle();
-  hm::DemoLaunch_Set(options->record_demo ? hm::DemoLaunch::kRecord
-                     : options->play_demo ? hm::DemoLaunch::kPlay
-                                          : hm::DemoLaunch::kNone);
+  if (const int refused = hm::Game_ApplyStartOptions(program, *options)) return refused;
   hm::Demo_SetIndicatorShown(!options->hide_demo_indicator);
   if (options->god) run.after_frame = [](int64_t) { HoldHpFull(); };
   const bool ok = rt::Runner_RunHeadless(hm::Game_FirstRoom(), run);
