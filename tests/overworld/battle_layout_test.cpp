@@ -62,20 +62,9 @@ class BattleLayoutTest : public ScreenLayoutTest {
     ExpectLaidOut(texts, Inside(*board));
   }
 
-  // Reads every text until the battle's menu opens, confirming each page that waits.
-  static void ReadUntilMenu(int limit = 3000) {
-    for (int f = 0; f < limit && Battle_GetState() != BATTLE_STATE_MENU; ++f) {
-      bool waiting = false;
-      for (rt::Instance* inst : rt::Instances(OBJ_TEXT_TYPER)) {
-        waiting = waiting || static_cast<text_typer*>(inst)->_paused;
-      }
-      if (waiting) {
-        Frame({INPUT_CONFIRM});
-      } else {
-        Frame();
-      }
-    }
-    ASSERT_EQ(Battle_GetState(), BATTLE_STATE_MENU);
+  // Reads every text until the battle's menu opens.
+  static void ReadUntilMenu() {
+    ASSERT_TRUE(RunReading([] { return Battle_GetState() == BATTLE_STATE_MENU; }, 3000));
   }
 
   // Types a text page by page (cancel skips to each pause where the text allows it), hands the
