@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "frontend/menu.h"
 #include "frontend/menu_naming.h"
+#include "frontend/settings_menu.h"
 #include "player/box.h"
 #include "player/player.h"
 #include "text/lang_keys.h"
@@ -170,6 +172,49 @@ TEST_P(ScreenLayoutTest, NamingAndEveryConfirmation) {
   Add(texts, Lines(m->_inst_confirm_title.get(), "reset title"));
   Add(texts, Lines(m->_inst_confirm_no.get(), "no"));
   ExpectLaidOut(texts, screen);
+}
+
+// The settings room's pages in the pack's own language with their longest values (the window
+// fitted to the screen, full volumes) and the Controls page waiting for a key and for a pad button:
+// every text on the screen and clear of every other.
+TEST_P(ScreenLayoutTest, SettingsPagesOnTheScreen) {
+  Settings_Change(SETTINGS_LANGUAGE, GetParam().index);
+  Settings_Change(SETTINGS_WINDOW_SCALE, SETTINGS_SCALE_FIT);
+  Settings_Change(SETTINGS_MUSIC_VOLUME, 100);
+  Settings_Change(SETTINGS_SOUND_VOLUME, 100);
+  rt::Room_Goto(ROOM_SETTINGS);
+  Frame();
+  auto* m = rt::Instance_Cast<menu_settings>(rt::Instance_First(OBJ_MENU_SETTINGS));
+  ASSERT_NE(m, nullptr);
+  struct PageCase {
+    const char* what;
+    int page;
+    bool waiting;
+    int column;
+  };
+  for (const PageCase& c :
+       {PageCase{"main page", SETTINGS_PAGE_MAIN, false, 0},
+        PageCase{"controls", SETTINGS_PAGE_CONTROLS, false, 0},
+        PageCase{"waiting for a key", SETTINGS_PAGE_CONTROLS, true, 0},
+        PageCase{"waiting for a pad button", SETTINGS_PAGE_CONTROLS, true, 1}}) {
+    SCOPED_TRACE(c.what);
+    m->_page = c.page;
+    m->_waiting = c.waiting;
+    m->_column = c.column;
+    m->_row = 0;
+    rt::Draw_SetFont(m->font());
+    const double line = rt::Font_GetLineHeight(m->font());
+    std::vector<Rect> texts;
+    for (const SettingsText& t : m->Texts()) {
+      const double w = rt::Text_Width(t.text) * t.scale;
+      const double left = t.align == rt::HAlign::kLeft     ? t.x
+                          : t.align == rt::HAlign::kCenter ? t.x - w / 2
+                                                           : t.x - w;
+      texts.push_back({left, t.y, left + w, t.y + line * t.scale, "\"" + t.text + "\""});
+    }
+    ExpectLaidOut(texts, {0, 0, 640, 480, "the screen"});
+  }
+  m->_waiting = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ScreenLayoutTest,
