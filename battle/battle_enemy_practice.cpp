@@ -200,6 +200,13 @@ void battle_enemy_practice::Speak() {
   Battle_CreateDialogEnemy(x + kBubbleOffsetX, y + kBubbleOffsetY, Pick(*line, russian_), 0);
 }
 
+std::vector<std::string> PracticePost_Speeches(bool russian) {
+  std::vector<std::string> lines;
+  for (const Text& line : kSpeech) lines.emplace_back(Pick(line, russian));
+  for (const WeaponLine& w : kWeaponSpeech) lines.emplace_back(Pick(w.line, russian));
+  return lines;
+}
+
 // The post rocks for a moment after each hit.
 void battle_enemy_practice::OnDraw() {
   const double cx = x + (_wobble > 0 ? ((_wobble / 2) % 2 == 0 ? 3 : -3) : 0);

@@ -7,6 +7,9 @@
 // attack. Its registration fills the
 // boss port with the first practice post, so the standard hurt reads its attack.
 
+#include <string>
+#include <vector>
+
 #include "battle/battle_enemy.h"
 #include "battle/object_ids.h"
 #include "runtime/objects/object_type.h"
@@ -38,6 +41,9 @@ class battle_enemy_practice : public battle_enemy {
   bool fixed_hit_ = false;
   bool hit_ = false;
 };
+
+// Every line the post can say in its bubble, in English or in Russian.
+std::vector<std::string> PracticePost_Speeches(bool russian);
 
 // Fills the boss port with the first practice post (story step 0, its attack, first phase).
 void BattleEnemyPractice_FillBossPort();

@@ -209,45 +209,55 @@ void menu_settings::OnDrawGui() {
   const rt::DrawStateKeeper kept;
   rt::Draw_SetFont(_font);
   rt::Draw_SetVAlign(rt::VAlign::kTop);
+  for (const SettingsText& t : Texts()) Text(t.x, t.y, t.text, t.color, t.align, t.scale);
+}
+
+std::vector<SettingsText> menu_settings::Texts() const {
+  std::vector<SettingsText> out;
+  auto text = [&out](double x, double y, const std::string& s, int color,
+                     rt::HAlign align = rt::HAlign::kLeft, double scale = kScale) {
+    out.push_back({x, y, s, color, align, scale});
+  };
   if (_page == SETTINGS_PAGE_MAIN) {
-    Text(320, kTitleY, Lang_GetString(kLangSettingsTitle), rt::kColorWhite, rt::HAlign::kCenter);
+    text(320, kTitleY, Lang_GetString(kLangSettingsTitle), rt::kColorWhite, rt::HAlign::kCenter);
     for (int row = 0; row <= SETTINGS_ROW_BACK; ++row) {
       const double y = kMainTop + row * kMainStep;
       const int color = Highlight(row == _row);
       const std::string_view key = row < kSettingCount            ? kLangSettingsRows[row]
                                    : row == SETTINGS_ROW_CONTROLS ? kLangSettingsControls
                                                                   : kLangSettingsBack;
-      Text(kLabelX, y, Lang_GetString(key), color);
-      if (row < kSettingCount) Text(kValueX, y, ValueText(row), color);
+      text(kLabelX, y, Lang_GetString(key), color);
+      if (row < kSettingCount) text(kValueX, y, ValueText(row), color);
     }
-    Text(320, kHintY, Lang_GetString(kLangSettingsHint), kGrey, rt::HAlign::kCenter, 1);
-    return;
+    text(320, kHintY, Lang_GetString(kLangSettingsHint), kGrey, rt::HAlign::kCenter, 1);
+    return out;
   }
-  Text(320, kTitleY, Lang_GetString(kLangSettingsControlsTitle), rt::kColorWhite,
+  text(320, kTitleY, Lang_GetString(kLangSettingsControlsTitle), rt::kColorWhite,
        rt::HAlign::kCenter);
-  Text(kColumnX[0], kHeaderY, Lang_GetString(kLangSettingsKeyboard), kGrey);
-  Text(kColumnX[1], kHeaderY, Lang_GetString(kLangSettingsGamepad), kGrey);
+  text(kColumnX[0], kHeaderY, Lang_GetString(kLangSettingsKeyboard), kGrey);
+  text(kColumnX[1], kHeaderY, Lang_GetString(kLangSettingsGamepad), kGrey);
   for (int row = 0; row <= SETTINGS_ROW_BACK; ++row) {
     const double y = kControlsTop + row * kControlsStep;
     if (row >= kButtonCount) {
       const std::string_view key =
           row == SETTINGS_ROW_RESET ? kLangSettingsReset : kLangSettingsBack;
-      Text(kLabelX, y, Lang_GetString(key), Highlight(row == _row));
+      text(kLabelX, y, Lang_GetString(key), Highlight(row == _row));
       continue;
     }
-    Text(kLabelX, y, Lang_GetString(kLangSettingsButtons[row]), Highlight(row == _row));
+    text(kLabelX, y, Lang_GetString(kLangSettingsButtons[row]), Highlight(row == _row));
     for (int column = 0; column < 2; ++column) {
       const bool chosen = row == _row && column == _column;
-      const std::string text =
+      const std::string binding =
           chosen && _waiting ? "..." : SettingsControls_Describe(row, DeviceOf(column));
-      Text(kColumnX[column], y + kSmallDropY, text, chosen ? rt::kColorYellow : rt::kColorWhite,
+      text(kColumnX[column], y + kSmallDropY, binding, chosen ? rt::kColorYellow : rt::kColorWhite,
            rt::HAlign::kLeft, 1);
     }
   }
   if (_waiting) {
-    Text(320, kHintY, Lang_GetString(_column == 0 ? kLangSettingsWaitKey : kLangSettingsWaitPad),
+    text(320, kHintY, Lang_GetString(_column == 0 ? kLangSettingsWaitKey : kLangSettingsWaitPad),
          rt::kColorYellow, rt::HAlign::kCenter, 1);
   }
+  return out;
 }
 
 }  // namespace hm

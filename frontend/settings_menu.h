@@ -13,7 +13,11 @@
 // device, keeps the old one. Cancel leaves a page: the Controls page for the first, the first
 // for the title screen.
 
+#include <string>
+#include <vector>
+
 #include "frontend/object_ids.h"
+#include "runtime/graphics/text.h"
 #include "runtime/objects/field.h"
 #include "runtime/objects/instance.h"
 #include "runtime/objects/object_type.h"
@@ -27,6 +31,15 @@ constexpr int SETTINGS_PAGE_CONTROLS = 1;
 constexpr int SETTINGS_ROW_CONTROLS = 7;
 constexpr int SETTINGS_ROW_BACK = 8;
 constexpr int SETTINGS_ROW_RESET = 7;
+
+// One text the room draws, in screen space and the room's font.
+struct SettingsText {
+  double x, y;
+  std::string text;
+  int color;
+  rt::HAlign align;
+  double scale;
+};
 
 class menu_settings : public rt::Instance {
  public:
@@ -42,6 +55,10 @@ class menu_settings : public rt::Instance {
   void OnCreate() override;
   void OnStep() override;
   void OnDrawGui() override;
+  // Every text of the open page, in drawing order (the tops of their lines at y), and the
+  // font they are drawn in.
+  std::vector<SettingsText> Texts() const;
+  int font() const { return _font; }
 
  private:
   void StepMain();

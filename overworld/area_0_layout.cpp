@@ -12,6 +12,7 @@
 #include "overworld/char_sign.h"
 #include "overworld/hint_border.h"
 #include "overworld/hint_landmark.h"
+#include "runtime/collision/shape.h"
 #include "runtime/graphics/color.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/graphics/sprite.h"
@@ -102,16 +103,37 @@ void AddWall(const Area& a) {
   }
 }
 
+// A figure's solid footprint: a band across its lower part, like the base an object stands
+// on. The player's whole body stops at walls and it looks ahead from inside its own upper
+// body, so the lowest rows of the figure stay open: from below the player's head comes to
+// rest over them, where confirm reaches the figure. The band is narrower than the figure, so
+// a player stopped beside it a little low can still face up and reach it.
+constexpr double kFootprintOpenBelow = 8;  // rows above the feet the player's head may cover
+constexpr double kFootprintDepth = 6;      // rows of the band, at most
+constexpr double kFootprintInset = 4;      // columns left open at each side
+
+void AddFootprint(const rt::Instance* figure) {
+  rt::Shape shape;
+  if (!figure || !rt::Shape_OfInstance(*figure, &shape)) return;
+  const double bottom = shape.Bottom() - kFootprintOpenBelow;
+  const double top = std::max(shape.Top(), bottom - kFootprintDepth);
+  const double left = shape.Left() + kFootprintInset;
+  const double right = shape.Right() - kFootprintInset;
+  if (bottom <= top || right <= left) return;
+  AddWall({left, top, right - left, bottom - top});
+}
+
 // The storage box is declared with the boxes themselves; until then a still figure with the
 // box's picture stands in its place.
 void AddBox() {
   if (rt::ObjectType_Exists(OBJ_CHAR_BOX)) {
-    rt::Instance_Create(kBoxX, kBoxY, OBJ_CHAR_BOX);
+    AddFootprint(rt::Instance_Create(kBoxX, kBoxY, OBJ_CHAR_BOX));
     return;
   }
   if (auto* stand_in = rt::Instance_Create<character>(kBoxX, kBoxY)) {
     stand_in->SetPicture(g_box.id());
     stand_in->dir_locked = true;
+    AddFootprint(stand_in);
   }
 }
 
@@ -135,8 +157,9 @@ void area_0_layout::OnCreate() {
   }
   if (auto* sign = rt::Instance_Create<char_sign>(kSignX, kSignY)) {
     sign->text = Lang_GetString(kLangFieldArea0Sign);
+    AddFootprint(sign);
   }
-  rt::Instance_Create<char_save>(kSaveX, kSaveY);
+  AddFootprint(rt::Instance_Create<char_save>(kSaveX, kSaveY));
   AddBox();
   if (auto* player = rt::Instance_Create<char_player>(kArea0StartX, kArea0StartY)) {
     player->dir = kFacingLake;

@@ -2,8 +2,8 @@
 // `area_0_layout`: room_area_0, a night lakeshore below the hills. The one instance the room
 // lists builds the rest when it is created: the walls (the waterline, the room's edges, two
 // hedges with a gap for the path, rocks and a tree), the player at landmark 0 facing the
-// lake, a sign, a save point and the storage box. It draws the lake backdrop and the ground
-// under everything.
+// lake, a sign, a save point and the storage box, each with a solid footprint across its
+// lower part. It draws the lake backdrop and the ground under everything.
 //
 // It is a room instance rather than creation code so that the player exists before the
 // room's creation code starts encounter 0: the encounter then plays its entry animation.

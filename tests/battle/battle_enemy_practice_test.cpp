@@ -1,6 +1,5 @@
 #include "battle/battle_enemy_practice.h"
 
-#include <functional>
 #include <string>
 
 #include "battle/battle_damage.h"
@@ -32,22 +31,6 @@ class PracticeTest : public BattleTest {
   }
   static battle_enemy_practice* Post() {
     return rt::Instance_Cast<battle_enemy_practice>(Battle_GetEnemy(1));
-  }
-  // Runs frames until `done`, pressing confirm whenever a text waits for it.
-  static bool RunUntil(const std::function<bool()>& done, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      bool waiting = false;
-      for (rt::Instance* inst : rt::Instances(OBJ_TEXT_TYPER)) {
-        waiting = waiting || static_cast<text_typer*>(inst)->_paused;
-      }
-      if (waiting) {
-        Frame({INPUT_CONFIRM});
-      } else {
-        Frame();
-      }
-    }
-    return done();
   }
   static bool InState(int state) { return Battle_GetState() == state; }
   // Chooses a button and its first entry, as the player would.
@@ -126,7 +109,7 @@ TEST_F(PracticeTest, TakesTheKnifesDamageAndShowsIt) {
   Frame({INPUT_CONFIRM});
   const int damage = Battle_GetMenuFightDamage();
   ASSERT_GE(damage, 40);
-  ASSERT_TRUE(RunUntil([] { return Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE; }));
+  ASSERT_TRUE(RunReading([] { return Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE; }));
   EXPECT_EQ(post->_hp, 300 - damage);
   const auto* shown = rt::Instance_Cast<battle_damage>(rt::Instance_First(OBJ_BATTLE_DAMAGE));
   ASSERT_NE(shown, nullptr);
@@ -135,7 +118,7 @@ TEST_F(PracticeTest, TakesTheKnifesDamageAndShowsIt) {
   EXPECT_EQ(shown->bar_hp_original, 300);
   EXPECT_EQ(shown->bar_hp_target, 300 - damage);
   EXPECT_EQ(shown->x, Battle_GetEnemyCenterPosX(1));
-  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_DIALOG); }));
+  ASSERT_TRUE(RunReading([] { return InState(BATTLE_STATE_DIALOG); }));
   const text_typer* box = Battle_GetDialog();
   ASSERT_NE(box, nullptr);
   EXPECT_NE(box->text.find("* You hit the post."), std::string::npos);
@@ -150,7 +133,7 @@ TEST_F(PracticeTest, AKnifeHitCanWin) {
   Choose(BATTLE_BUTTON_FIGHT, BATTLE_MENU_FIGHT_AIM);
   Frames(44);
   Frame({INPUT_CONFIRM});
-  ASSERT_TRUE(RunUntil([&] { return !rt::Instance_Exists(post_id); }, 200));
+  ASSERT_TRUE(RunReading([&] { return !rt::Instance_Exists(post_id); }, 200));
   Frame();
   EXPECT_TRUE(InState(BATTLE_STATE_END));
 }
@@ -161,12 +144,12 @@ TEST_F(PracticeTest, AMissKeepsTheHpAndTheRemarkNamesTheKnife) {
   StartPractice();
   battle_enemy_practice* post = Post();
   Choose(BATTLE_BUTTON_FIGHT, BATTLE_MENU_FIGHT_AIM);
-  ASSERT_TRUE(RunUntil([] { return Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE; }, 200));
+  ASSERT_TRUE(RunReading([] { return Battle_GetMenu() == BATTLE_MENU_FIGHT_DAMAGE; }, 200));
   const auto* shown = rt::Instance_Cast<battle_damage>(rt::Instance_First(OBJ_BATTLE_DAMAGE));
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->damage, -1);
   EXPECT_EQ(post->_hp, 300);
-  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_TURN_PREPARATION); }, 100));
+  ASSERT_TRUE(RunReading([] { return InState(BATTLE_STATE_TURN_PREPARATION); }, 100));
   const battle_dialog_enemy* bubble =
       rt::Instance_Cast<battle_dialog_enemy>(rt::Instance_First(OBJ_BATTLE_DIALOG_ENEMY));
   ASSERT_NE(bubble, nullptr);
@@ -210,7 +193,7 @@ TEST_F(PracticeTest, OneRoundFromMenuToMenu) {
   Frame({INPUT_CONFIRM});
   EXPECT_TRUE(InState(BATTLE_STATE_DIALOG));
 
-  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_TURN_PREPARATION); }));
+  ASSERT_TRUE(RunReading([] { return InState(BATTLE_STATE_TURN_PREPARATION); }));
   const battle_dialog_enemy* bubble =
       rt::Instance_Cast<battle_dialog_enemy>(rt::Instance_First(OBJ_BATTLE_DIALOG_ENEMY));
   ASSERT_NE(bubble, nullptr);
@@ -218,9 +201,9 @@ TEST_F(PracticeTest, OneRoundFromMenuToMenu) {
   EXPECT_EQ(bubble->template_, 0);
   EXPECT_NE(rt::Instance_First(OBJ_BATTLE_TURN_SIMPLE), nullptr);
 
-  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_TURN); }));
+  ASSERT_TRUE(RunReading([] { return InState(BATTLE_STATE_TURN); }));
   EXPECT_FALSE(rt::Instance_Exists(OBJ_BATTLE_DIALOG_ENEMY));
-  ASSERT_TRUE(RunUntil([] { return InState(BATTLE_STATE_MENU); }, 700));
+  ASSERT_TRUE(RunReading([] { return InState(BATTLE_STATE_MENU); }, 700));
   EXPECT_EQ(Battle_GetTurnNumber(), 1);
   EXPECT_TRUE(Post()->alive());
 }

@@ -5,6 +5,7 @@
 // Buttons are pressed through input overrides for exactly one frame. The player carries a new
 // game's eight items; SetInventory replaces them.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -18,10 +19,13 @@
 #include "player/player_module.h"
 #include "runtime/audio/audio.h"
 #include "runtime/graphics/graphics.h"
+#include "runtime/objects/instances.h"
 #include "runtime/platform/graphics_renderer.h"
 #include "runtime/rooms/room.h"
 #include "tests/core/core_fixture.h"
+#include "text/object_ids.h"
 #include "text/text_module.h"
+#include "text/text_typer.h"
 
 namespace hm::testing {
 
@@ -76,6 +80,23 @@ class BattleTest : public CoreTest {
   }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
+  }
+  // Runs frames until `done` (at most `limit`), pressing confirm whenever a text waits for it,
+  // as a player reading everything would; whether `done` came true.
+  static bool RunReading(const std::function<bool()>& done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      bool waiting = false;
+      for (rt::Instance* inst : rt::Instances(OBJ_TEXT_TYPER)) {
+        waiting = waiting || static_cast<text_typer*>(inst)->_paused;
+      }
+      if (waiting) {
+        Frame({INPUT_CONFIRM});
+      } else {
+        Frame();
+      }
+    }
+    return done();
   }
   // Holds the buttons down for `n` frames.
   static void Hold(std::initializer_list<int> held, int n) {

@@ -46,11 +46,12 @@ class FieldTest : public OverworldTest {
   static ui_save* SaveScreen() { return First<ui_save>(); }
   static bool DialogOpen() { return rt::Instance_Exists(OBJ_UI_DIALOG); }
 
-  // Puts the player just below the figure, facing it, and lets one frame pass.
+  // Puts the player just below the figure, where walking up at it stops, facing it, and lets
+  // one frame pass.
   static void StandBelow(const character& figure) {
     char_player* p = Player();
     p->x = figure.x;
-    p->y = figure.y + 12;
+    p->y = figure.y + 13;
     p->dir = 90;
     Frame();
   }

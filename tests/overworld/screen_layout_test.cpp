@@ -1,153 +1,25 @@
-// Every screen that shows text, in each language pack, with the longest strings that pack can
-// put there: each line of text stays inside its panel and touches no line of another label.
-// Lines are measured from the letters the typers placed (each letter as wide as its glyph and
-// as tall as its font's line, times its scale), against the panels the screens draw.
+// The field's screens, naming and the confirmations, in each language pack, with the longest
+// strings that pack can put there: each line of text stays inside its panel and touches no
+// line of another label (tests/overworld/screen_layout.h). The battle's texts are in
+// battle_layout_test.cpp.
+
+#include "tests/overworld/screen_layout.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "battle/battle_board.h"
-#include "battle/battle_dialog.h"
-#include "battle/battle_menu.h"
-#include "battle/object_ids.h"
-#include "core/flag.h"
-#include "core/globals.h"
-#include "frontend/logo.h"
+#include "core/settings.h"
 #include "frontend/menu.h"
 #include "frontend/menu_naming.h"
+#include "frontend/settings_menu.h"
 #include "player/box.h"
-#include "player/item.h"
-#include "player/object_ids.h"
 #include "player/player.h"
-#include "runtime/graphics/font.h"
-#include "runtime/graphics/text.h"
-#include "tests/overworld/field_fixture.h"
 #include "text/lang_keys.h"
 
 namespace hm::testing {
 namespace {
-
-struct Rect {
-  double left, top, right, bottom;
-  std::string what;
-};
-
-std::string Describe(const Rect& r) {
-  std::ostringstream out;
-  out << r.what << " [" << r.left << ", " << r.top << " - " << r.right << ", " << r.bottom << "]";
-  return out.str();
-}
-
-double GlyphWidth(const text_single& letter) {
-  rt::Draw_SetFont(letter.font);
-  return rt::Text_Width(letter.text) * letter.scale_x;
-}
-
-// The lines of a label: one rectangle around the letters of each line.
-std::vector<Rect> Lines(const text_typer* typer, const std::string& what) {
-  std::vector<Rect> lines;
-  if (!typer) return lines;
-  for (size_t i = 0; i < typer->_list_inst.size(); ++i) {
-    const text_single* letter = Typer_GetLetter(*typer, i);
-    if (!letter || letter->text.empty()) continue;
-    const Rect glyph{letter->x, letter->y, letter->x + GlyphWidth(*letter),
-                     letter->y + rt::Font_GetLineHeight(letter->font) * letter->scale_y, what};
-    auto line =
-        std::find_if(lines.begin(), lines.end(), [&](const Rect& l) { return l.top == glyph.top; });
-    if (line == lines.end()) {
-      lines.push_back(glyph);
-      lines.back().what = what + " line " + std::to_string(lines.size());
-    } else {
-      line->left = std::min(line->left, glyph.left);
-      line->right = std::max(line->right, glyph.right);
-    }
-  }
-  return lines;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Every rectangle inside the panel, and no two of different labels overlapping.
-void ExpectLaidOut(const std::vector<Rect>& texts, const Rect& panel) {
-  ASSERT_FALSE(texts.empty()) << "no text on " << panel.what;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    const Rect& t = texts[i];
-    EXPECT_TRUE(t.left >= panel.left && t.right <= panel.right && t.top >= panel.top &&
-                t.bottom <= panel.bottom)
-        << Describe(t) << " leaves " << Describe(panel);
-    for (size_t j = i + 1; j < texts.size(); ++j) {
-      const std::string a = t.what.substr(0, t.what.find(" line "));
-      const std::string b = texts[j].what.substr(0, texts[j].what.find(" line "));
-      if (a == b) continue;
-      EXPECT_FALSE(Overlap(t, texts[j])) << Describe(t) << " touches " << Describe(texts[j]);
-    }
-  }
-}
-
-void Add(std::vector<Rect>& to, const std::vector<Rect>& lines) {
-  to.insert(to.end(), lines.begin(), lines.end());
-}
-
-// The soul cursor as a 16 x 16 picture around its point.
-Rect Soul(double x, double y, const std::string& what) {
-  return {x - 8, y - 8, x + 8, y + 8, what};
-}
-
-size_t Letters(const std::string& utf8) {
-  return static_cast<size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// The item types of `from` ordered by the length of their names in the loaded pack, longest
-// first, repeated to fill `count` places.
-std::vector<int> Longest(std::vector<int> from, size_t count) {
-  std::stable_sort(from.begin(), from.end(), [](int a, int b) {
-    return Letters(Item_GetName(a)) > Letters(Item_GetName(b));
-  });
-  std::vector<int> out;
-  for (size_t i = 0; i < count; ++i) out.push_back(from[i % from.size()]);
-  return out;
-}
-
-std::vector<int> AllItems() {
-  std::vector<int> items;
-  for (int type = OBJ_ITEM_BANDAGE; type <= OBJ_ITEM_TOY_KNIFE; ++type) {
-    if (Item_IsValid(type)) items.push_back(type);
-  }
-  return items;
-}
-
-const std::vector<int> kWeapons = {OBJ_ITEM_GLOVE,       OBJ_ITEM_NOTEBOOK, OBJ_ITEM_SHOES,
-                                   OBJ_ITEM_RUSTY_KNIFE, OBJ_ITEM_STICK,    OBJ_ITEM_TOY_KNIFE};
-const std::vector<int> kArmours = {OBJ_ITEM_FADED_RIBBON};
-
-struct Pack {
-  const char* name;
-  int index;
-};
-
-class ScreenLayoutTest : public FieldTest, public ::testing::WithParamInterface<Pack> {
- protected:
-  void SetUp() override {
-    FieldTest::SetUp();
-    Flag_Set(FLAG_DYNAMIC, DYNAMIC_LANGUAGE, GetParam().index);
-    Lang_Init();
-    ASSERT_TRUE(Lang_LoadList());
-    ASSERT_TRUE(Lang_LoadString(GetParam().index));
-    ASSERT_TRUE(Lang_LoadSprite(GetParam().index));
-    ASSERT_TRUE(Lang_LoadFont(GetParam().index));
-  }
-  static void Fill(const std::vector<int>& inventory) {
-    SetInventory();
-    for (int type : inventory) Item_Add(type);
-  }
-};
 
 TEST_P(ScreenLayoutTest, BoxScreenWithAFullInventoryAndAFullBox) {
   Fill(Longest(AllItems(), kItemSlotCount));
@@ -302,31 +174,47 @@ TEST_P(ScreenLayoutTest, NamingAndEveryConfirmation) {
   ExpectLaidOut(texts, screen);
 }
 
-// The battle's lists inside the board: the narration, the ITEM list of both variants with the
-// pack's longest names, and MERCY.
-TEST_P(ScreenLayoutTest, BattleListsInsideTheBoard) {
-  for (bool vanilla : {false, true}) {
-    SCOPED_TRACE(vanilla ? "vanilla" : "new");
-    global::vanilla = vanilla;
-    Fill(Longest(AllItems(), kItemSlotCount));
-    StartBattle(-1, OBJ_BATTLE_ENEMY_PRACTICE, -1,
-                GetParam().index == 0 ? kLogoNarrationEnglish : kLogoNarrationRussian);
-    const battle_board* board = Battle_GetBoard();
-    ASSERT_NE(board, nullptr);
-    const Rect inside{board->x - board->left, board->y - board->up, board->x + board->right,
-                      board->y + board->down, "the board"};
-    Battle_SetMenu(BATTLE_MENU_BUTTON);
-    Frames(200);  // the narration typed out
-    ExpectLaidOut(Lines(Battle_GetDialog(false), "narration"), inside);
-    for (int menu : {BATTLE_MENU_ITEM, BATTLE_MENU_MERCY}) {
-      Battle_SetMenu(menu);
-      Frame();
-      std::vector<Rect> texts = Lines(Battle_GetDialog(false), "left column");
-      Add(texts, Lines(Battle_GetDialog(true), "right column"));
-      ExpectLaidOut(texts, inside);
+// The settings room's pages in the pack's own language with their longest values (the window
+// fitted to the screen, full volumes) and the Controls page waiting for a key and for a pad button:
+// every text on the screen and clear of every other.
+TEST_P(ScreenLayoutTest, SettingsPagesOnTheScreen) {
+  Settings_Change(SETTINGS_LANGUAGE, GetParam().index);
+  Settings_Change(SETTINGS_WINDOW_SCALE, SETTINGS_SCALE_FIT);
+  Settings_Change(SETTINGS_MUSIC_VOLUME, 100);
+  Settings_Change(SETTINGS_SOUND_VOLUME, 100);
+  rt::Room_Goto(ROOM_SETTINGS);
+  Frame();
+  auto* m = rt::Instance_Cast<menu_settings>(rt::Instance_First(OBJ_MENU_SETTINGS));
+  ASSERT_NE(m, nullptr);
+  struct PageCase {
+    const char* what;
+    int page;
+    bool waiting;
+    int column;
+  };
+  for (const PageCase& c :
+       {PageCase{"main page", SETTINGS_PAGE_MAIN, false, 0},
+        PageCase{"controls", SETTINGS_PAGE_CONTROLS, false, 0},
+        PageCase{"waiting for a key", SETTINGS_PAGE_CONTROLS, true, 0},
+        PageCase{"waiting for a pad button", SETTINGS_PAGE_CONTROLS, true, 1}}) {
+    SCOPED_TRACE(c.what);
+    m->_page = c.page;
+    m->_waiting = c.waiting;
+    m->_column = c.column;
+    m->_row = 0;
+    rt::Draw_SetFont(m->font());
+    const double line = rt::Font_GetLineHeight(m->font());
+    std::vector<Rect> texts;
+    for (const SettingsText& t : m->Texts()) {
+      const double w = rt::Text_Width(t.text) * t.scale;
+      const double left = t.align == rt::HAlign::kLeft     ? t.x
+                          : t.align == rt::HAlign::kCenter ? t.x - w / 2
+                                                           : t.x - w;
+      texts.push_back({left, t.y, left + w, t.y + line * t.scale, "\"" + t.text + "\""});
     }
+    ExpectLaidOut(texts, {0, 0, 640, 480, "the screen"});
   }
-  global::vanilla = false;
+  m->_waiting = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ScreenLayoutTest,
