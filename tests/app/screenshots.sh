@@ -28,7 +28,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/sim_scratch.sh"
 # The lines of the manifest that run something.
 lines() { grep -v '^[[:space:]]*\(#\|$\)' "$manifest"; }
 # The first picture a line takes, without ".png".
-name_of() { grep -o -- '--screenshot [0-9]*:[^ ]*\.png' <<<"$1" | head -n1 | sed 's/.*://; s/\.png$//'; }
+name_of() { grep -o -- '--screenshot [0-9]*:[^ ]*\.png' <<<"$1" | sed -n 1p | sed 's/.*://; s/\.png$//'; }
 
 if [[ $mode == names ]]; then
   while IFS= read -r line; do name_of "$line"; done < <(lines)

@@ -209,8 +209,9 @@ case $case in
     reference logo 500 "# the logo, settled"
     start_game
     # The window carries the game's 48-pixel icon.
-    xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (48 x 48)" ||
-      fail "the window has no 48 x 48 icon: $(xprop -id "$wid" _NET_WM_ICON | head -c 200)"
+    # (Read whole first: grep -q leaving early would break xprop's pipe under pipefail.)
+    icon=$(xprop -id "$wid" _NET_WM_ICON)
+    [[ $icon == *"Icon (48 x 48)"* ]] || fail "the window has no 48 x 48 icon: ${icon:0:200}"
     expect_letterboxed ref_logo.png "640x480" 40
     resize 1280 720
     expect_letterboxed ref_logo.png "1280x720"
