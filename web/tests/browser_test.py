@@ -279,7 +279,11 @@ class DesktopTest(unittest.TestCase):
                  os.path.join(ROOT, "tests/app/boss_fight.input"), "--god", "--dump",
                  "--no-draw", "--data", ROOT],
                 cwd=work, check=True, capture_output=True, text=True).stdout
-        self.assertEqual(browser, json.loads(native))
+        native = json.loads(native)
+        # Where each program found its data is the one line that differs by design.
+        for dump in (browser, native):
+            dump.get("data", {}).pop("folder", None)
+        self.assertEqual(browser, native)
         self.assertEqual(browser["room"]["name"], "room_logo")
         self.assertIn("boss_story", browser)
 
