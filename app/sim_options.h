@@ -12,7 +12,7 @@ namespace hm {
 inline constexpr const char* kSimUsage =
     "usage: hollowmere-sim --frames N [--seed S] [--input FILE] [--screenshot FRAME:PATH ...] "
     "[--dump] [--touch] [--room NAME] [--record-demo | --play-demo] [--hide-demo-indicator] "
-    "[--god] [--practice] [--data DIR] [--no-draw]\n";
+    "[--god] [--practice] [--data DIR] [--no-draw] [--frame-times FILE]\n";
 
 struct SimOptions {
   int64_t frames = 0;
@@ -33,6 +33,9 @@ struct SimOptions {
   std::string data_folder;  // where the game's data is; "" to look for it (app/game_setup.h)
   // Every handler runs, nothing is drawn (the null graphics backend): the same run, faster.
   bool no_draw = false;
+  // Each frame's logic and drawing time, in wall-clock milliseconds, written to this file after
+  // the run (outside the game and its dump); "" for none.
+  std::string frame_times_path;
 };
 
 // nullopt with `error` set for unknown options or bad values.
