@@ -13,6 +13,7 @@
 
 #include "app/game_setup.h"
 #include "app/sim_options.h"
+#include "app/thread_clock.h"
 #include "demo/demo_indicator.h"
 #include "demo/demo_launch.h"
 #include "player/player.h"
@@ -33,12 +34,13 @@ void HoldHpFull() {
   hm::Player_SetHp(hp_max - hm::Player_GetKr());
 }
 
-// --frame-times: how long each frame's logic and its drawing took on the wall clock. The game
-// never sees it: the frame loop draws through this, which passes every call on and times the
+// --frame-times: how long each frame's logic and its drawing took, in the CPU time of the
+// game's thread (app/thread_clock.h), so other work on the machine does not inflate it. The
+// game never sees it: the frame loop draws through this, which passes every call on and times the
 // draw phases, and the figures go to their own file after the run.
 class FrameTimes final : public rt::FrameRenderer {
  public:
-  using Clock = std::chrono::steady_clock;
+  using Clock = hm::ThreadClock;
 
   explicit FrameTimes(std::string path) : path_(std::move(path)), last_(Clock::now()) {}
 

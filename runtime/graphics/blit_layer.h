@@ -136,6 +136,28 @@ class Blender {
   // `n` texels over `n` consecutive pixels.
   void Row(const uint32_t* src, uint32_t* dst, int n) const {
     int i = 0;
+#if defined(__SSE2__)
+    // Untinted and fully opaque, sixteen texels replace their pixels as they are: a blurred or
+    // copied frame, the solid middle of a picture. One test for all sixteen.
+    if (untinted_ && !abgr_) {
+      const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+      for (; i + 16 <= n; i += 16) {
+        const auto* s = reinterpret_cast<const __m128i*>(src + i);
+        const __m128i a = _mm_loadu_si128(s), b = _mm_loadu_si128(s + 1);
+        const __m128i c = _mm_loadu_si128(s + 2), d = _mm_loadu_si128(s + 3);
+        const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, opaque), opaque)) != 0xFFFF) {
+          for (int k = 0; k < 16; k += 4) Four(src + i + k, dst + i + k);
+          continue;
+        }
+        auto* o = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(o, a);
+        _mm_storeu_si128(o + 1, b);
+        _mm_storeu_si128(o + 2, c);
+        _mm_storeu_si128(o + 3, d);
+      }
+    }
+#endif
     for (; i + 4 <= n; i += 4) Four(src + i, dst + i);
     for (; i < n; ++i) One(src[i], dst + i);
   }

@@ -119,7 +119,33 @@ Canvas* CreateAccelerated(int w, int h) {
   return canvas;
 }
 
+// The last software canvas freed, kept for the next one of its size: effects that make a
+// frame-sized surface for a moment (a blur, each time a beam fires) then cost neither an
+// allocation nor the zeroing of fresh pages. Its bookkeeping says what still has to be cleared.
+Canvas* g_spare = nullptr;
+
+Canvas* ReuseSpare(int w, int h) {
+  Canvas* canvas = g_spare;
+  if (!canvas || canvas->w != w || canvas->h != h) return nullptr;
+  g_spare = nullptr;
+  if (canvas->shapes) SDL_RenderFlush(canvas->shapes);
+  canvas->copy_of = nullptr;
+  const bool clear = canvas->filled && canvas->fill == 0;
+  canvas->unfilled = clear ? Union(canvas->unfilled, canvas->drawn) : PixelRect{0, 0, w, h};
+  canvas->filled = true;
+  canvas->fill = 0;
+  canvas->drawn = {};
+  return canvas;
+}
+
+void FreeSoftware(Canvas* canvas) {
+  if (canvas->shapes) SDL_DestroyRenderer(canvas->shapes);
+  if (canvas->pixels) SDL_FreeSurface(canvas->pixels);
+  delete canvas;
+}
+
 Canvas* CreateSoftware(int w, int h) {
+  if (Canvas* reused = ReuseSpare(w, h)) return reused;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_Renderer* shapes = SDL_CreateSoftwareRenderer(s);
@@ -159,6 +185,11 @@ void Canvas_Destroy(Canvas* canvas) {
   Context& c = Ctx();
   if (canvas->pixels) SettleDependants(canvas);
   if (c.bound == canvas) BindCanvas(nullptr);
+  if (canvas->pixels && !canvas->texture && c.backend == Backend::kSoftware) {
+    if (g_spare) FreeSoftware(g_spare);
+    g_spare = canvas;
+    return;
+  }
   // A texture of an older renderer died with it.
   if (canvas->texture && c.renderer) SDL_DestroyTexture(canvas->texture);
   if (canvas->shapes) SDL_DestroyRenderer(canvas->shapes);
@@ -192,6 +223,11 @@ void Canvas_Clear(Canvas* canvas, SDL_Color color) {
   SDL_Renderer* r = Ctx().renderer;
   SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
   SDL_RenderClear(r);
+}
+
+void Canvas_FreeSpare() {
+  if (g_spare) FreeSoftware(g_spare);
+  g_spare = nullptr;
 }
 
 Rgba Canvas_ReadPixel(Canvas* canvas, int x, int y) {

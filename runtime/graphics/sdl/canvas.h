@@ -50,6 +50,9 @@ Canvas* Canvas_Create(int w, int h);
 // Frees it; the context forgets it first, so a later canvas at the same address is not taken
 // for the one bound.
 void Canvas_Destroy(Canvas* canvas);
+// Software canvases freed are kept, one at a time, for the next of their size; this frees the
+// one kept (at shutdown).
+void Canvas_FreeSpare();
 // Fills the whole canvas, replacing what is there.
 void Canvas_Clear(Canvas* canvas, SDL_Color color);
 // The pixel, transparent black outside or without pixels.
