@@ -4,6 +4,10 @@
 # Both install the Debian packages the build needs first, when they are missing.
 
 BUILD ?= build
+# The build players get: Release (-O3; the code has only static assertions, so NDEBUG loses
+# none). Drawing is faster than at RelWithDebInfo's -O2 (bench/README figures: `make bench`);
+# pass BUILD_TYPE=RelWithDebInfo for a build to step through in a debugger.
+BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # Extra ctest arguments, e.g. CTEST_ARGS="-LE long" to leave out the whole-game sim runs.
@@ -23,7 +27,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
