@@ -138,8 +138,9 @@ class Blender {
     int i = 0;
 #if defined(__SSE2__)
     // Untinted and fully opaque, sixteen texels replace their pixels as they are: a blurred or
-    // copied frame, the solid middle of a picture. One test for all sixteen.
-    if (untinted_ && !abgr_) {
+    // copied frame, a background. One test for all sixteen; only on long rows, since the rows
+    // of small sprites are seldom opaque sixteen at a time and would pay for the test.
+    if (untinted_ && !abgr_ && n >= 128) {
       const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
       for (; i + 16 <= n; i += 16) {
         const auto* s = reinterpret_cast<const __m128i*>(src + i);

@@ -37,6 +37,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= r.w; i += 16) {
+      auto* o = reinterpret_cast<__m128i*>(row + i);
+      _mm_storeu_si128(o, four);
+      _mm_storeu_si128(o + 1, four);
+      _mm_storeu_si128(o + 2, four);
+      _mm_storeu_si128(o + 3, four);
+    }
     for (; i + 4 <= r.w; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
 #endif
     for (; i < r.w; ++i) row[i] = value;
