@@ -6,6 +6,10 @@
 #   make web-test  builds it and tests it in headless Chromium (web/tests/run.sh)
 
 BUILD ?= build
+# The build players get: Release (-O3; the code has only static assertions, so NDEBUG loses
+# none). Drawing is faster than at RelWithDebInfo's -O2 (bench/README figures: `make bench`);
+# pass BUILD_TYPE=RelWithDebInfo for a build to step through in a debugger.
+BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # Extra ctest arguments, e.g. CTEST_ARGS="-LE long" to leave out the whole-game sim runs.
@@ -29,7 +33,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 deps:
 	@tools/install-deps.sh

@@ -68,6 +68,8 @@ std::optional<SimOptions> SimOptions_Parse(int argc, const char* const* argv, st
       options.save_dir = argv[++i];
     } else if (arg == "--input" && has_value) {
       options.input_path = argv[++i];
+    } else if (arg == "--frame-times" && has_value) {
+      options.frame_times_path = argv[++i];
     } else if (arg == "--room" && has_value) {
       options.room = argv[++i];
     } else if (arg == "--screenshot" && has_value) {

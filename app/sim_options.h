@@ -29,6 +29,7 @@ inline constexpr const char* kSimUsage =
     "  --play-demo             play the demo file back\n"
     "  --hide-demo-indicator   leave the demo sign out of screenshots\n"
     "  --no-draw               draw nothing (same run, faster; no screenshots)\n"
+    "  --frame-times FILE      write each frame's logic and drawing time (CPU) to FILE\n"
     "  --data DIR              read the game's data from DIR\n"
     "  --save-dir DIR          keep saves, settings and the touch layout in DIR (default:\n"
     "                          the working folder)\n"
@@ -57,6 +58,9 @@ struct SimOptions {
   std::string save_dir;     // where saves go; "" for the working folder
   // Every handler runs, nothing is drawn (the null graphics backend): the same run, faster.
   bool no_draw = false;
+  // Each frame's logic and drawing time, in wall-clock milliseconds, written to this file after
+  // the run (outside the game and its dump); "" for none.
+  std::string frame_times_path;
 };
 
 // nullopt with `error` set for unknown options, missing or bad values.

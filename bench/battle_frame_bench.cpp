@@ -70,30 +70,52 @@ class BattleWorld : public GameWorld {
     Battle_SetState(BATTLE_STATE_TURN);
   }
 
-  // Bullets on a grid over the board's inside, leaving the soul at the centre untouched.
-  static void AddBullets(int count) {
+  // `count` bullets on a grid over the board's inside, leaving the soul at the centre
+  // untouched; the grid is made fine enough for them all. The number placed.
+  static int AddBullets(int count) {
     const battle_board* board = Battle_GetBoard();
     const battle_soul* soul = Battle_GetSoul();
-    constexpr int kColumns = 30, kRows = 20;
     const double x0 = board->x - board->left + 8, y0 = board->y - board->up + 8;
-    const double dx = (board->left + board->right - 16) / kColumns;
-    const double dy = (board->up + board->down - 16) / kRows;
+    const double width = board->left + board->right - 16, height = board->up + board->down - 16;
     int made = 0;
-    for (int cell = 0; cell < kColumns * kRows && made < count; ++cell) {
-      const double x = x0 + dx * (cell % kColumns), y = y0 + dy * (cell / kColumns);
-      if (std::abs(x - soul->x) < 24 && std::abs(y - soul->y) < 24) continue;
-      rt::Instance_Create(x, y, battle_bullet_simple_inside::kType)->image_angle = cell * 7;
-      ++made;
+    // Cells about square; a few more than the bullets, for the ones left clear round the soul.
+    for (int cells = count + count / 8 + 16; made < count; cells *= 2) {
+      const int columns =
+          std::max(1, static_cast<int>(std::ceil(std::sqrt(cells * width / height))));
+      const int rows = (cells + columns - 1) / columns;
+      const double dx = width / columns, dy = height / rows;
+      int fits = 0;
+      for (int cell = 0; cell < columns * rows; ++cell) {
+        const double x = x0 + dx * (cell % columns), y = y0 + dy * (cell / columns);
+        fits += std::abs(x - soul->x) < 24 && std::abs(y - soul->y) < 24 ? 0 : 1;
+      }
+      if (fits < count) continue;
+      for (int cell = 0; cell < columns * rows && made < count; ++cell) {
+        const double x = x0 + dx * (cell % columns), y = y0 + dy * (cell / columns);
+        if (std::abs(x - soul->x) < 24 && std::abs(y - soul->y) < 24) continue;
+        rt::Instance_Create(x, y, battle_bullet_simple_inside::kType)->image_angle = cell * 7;
+        ++made;
+      }
     }
     rt::Instance_Create(0, 0, kBenchTurnerType);
+    return made;
   }
 };
+
+// Places the benchmark's bullets, or stops it when they do not all fit.
+bool PlaceBullets(benchmark::State& state) {
+  const int wanted = static_cast<int>(state.range(0));
+  const int made = BattleWorld::AddBullets(wanted);
+  if (made == wanted && rt::Instance_Count(battle_bullet::kType) == wanted) return true;
+  state.SkipWithError("not every bullet could be placed");
+  return false;
+}
 
 void BM_BattleFrame(benchmark::State& state) {
   BattleWorld world;
   Battle_GetSoul()->x = 320;
   Battle_GetSoul()->y = 320;
-  BattleWorld::AddBullets(static_cast<int>(state.range(0)));
+  if (!PlaceBullets(state)) return;
   for (auto _ : state) {
     rt::Game_Frame();
     rt::Game_Frame();
@@ -103,7 +125,7 @@ void BM_BattleFrame(benchmark::State& state) {
   state.SetLabel("items are frames; every second one drawn");
 }
 // 0 bullets: the arena alone, for comparison.
-BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The same battle, timing only the dearer frame of each pair: the drawn one, with its logic.
 // This is the frame that must fit in the share of a 60 Hz frame the game allows itself.
@@ -111,7 +133,7 @@ void BM_BattleDrawnFrame(benchmark::State& state) {
   BattleWorld world;
   Battle_GetSoul()->x = 320;
   Battle_GetSoul()->y = 320;
-  BattleWorld::AddBullets(static_cast<int>(state.range(0)));
+  if (!PlaceBullets(state)) return;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     const Clock::time_point t0 = Clock::now();
@@ -123,7 +145,12 @@ void BM_BattleDrawnFrame(benchmark::State& state) {
   }
   state.SetLabel("the drawn frame of each pair, logic and drawing");
 }
-BENCHMARK(BM_BattleDrawnFrame)->Arg(500)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleDrawnFrame)
+    ->Arg(500)
+    ->Arg(0)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One red soul step in the turn with a direction held: the speed total, 20 sub-steps of 0.1
 // pixel each testing the frame's blocks and the platforms, and the platform lift. The soul

@@ -6,14 +6,16 @@
 // "logic only" runs every frame with drawing switched off, so only the steps count (a bone's and a
 // skull's collision live in their draw handlers and are left out with the drawing); "drawn"
 // runs the world's own rhythm, every second frame drawn, and gives the cost per frame; "drawn
-// frame" runs the same rhythm and times only the dearer frame of each pair, the drawn one. An
-// attack that reaches the end of the measured stretch is started again outside the timing.
+// frame" runs the same rhythm and times only the dearer frame of each pair, the drawn one, and
+// "worst drawn frame" gives the dearest drawn frame of each whole stretch. An attack that
+// reaches the end of the measured stretch is started again outside the timing.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "app/thread_clock.h"
 #include "battle/battle_board.h"
 #include "battle/battle_events.h"
 #include "battle/battle_state.h"
@@ -125,6 +127,51 @@ BENCHMARK(BM_BossAttackFrame)
     ->Args({27, 700, 995, 0})
     ->Args({27, 700, 995, 1})
     ->Unit(benchmark::kMicrosecond);
+// The worst drawn frame of the whole stretch: each iteration plays the stretch from its first
+// frame to its last and counts only its dearest drawn frame, so the rare frames (a beam
+// skull's first firing frame blurs the screen, one drawn frame in 25) are not averaged away.
+// Frames are timed in the thread's CPU time (app/thread_clock.h): on a busy machine the wall
+// clock's worst frame is whichever one waited for a core. The counter mean_us is the stretch's
+// mean drawn frame, for comparison.
+void BM_BossAttackWorstDrawnFrame(benchmark::State& state) {
+  GameWorld world;
+  EnterBossBattle();
+  const int step = static_cast<int>(state.range(0));
+  const int from = static_cast<int>(state.range(1)), to = static_cast<int>(state.range(2));
+  using Clock = ThreadClock;
+  double sum = 0;
+  int64_t drawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartAttack(step, from);
+    state.ResumeTiming();
+    Clock::duration worst{};
+    while (!PastStretch(to)) {
+      const Clock::time_point t0 = Clock::now();
+      Frame();
+      const Clock::time_point t1 = Clock::now();
+      Frame();
+      const Clock::time_point t2 = Clock::now();
+      const Clock::duration dearer = std::max(t1 - t0, t2 - t1);
+      worst = std::max(worst, dearer);
+      sum += std::chrono::duration<double, std::micro>(dearer).count();
+      ++drawn;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(worst).count());
+  }
+  state.counters["mean_us"] = drawn ? sum / static_cast<double>(drawn) : 0;
+  state.counters["drawn_frames"] =
+      benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+  state.SetLabel("the dearest drawn frame of the stretch, logic and drawing, in CPU time");
+}
+BENCHMARK(BM_BossAttackWorstDrawnFrame)
+    ->ArgNames({"step", "from", "to"})
+    ->Args({24, 430, 555})
+    ->Args({27, 700, 995})
+    ->UseManualTime()
+    ->Iterations(4)  // each one plays the stretch's lead-in of hundreds of frames untimed
+    ->Unit(benchmark::kMicrosecond);
+
 // The drawn frames alone, timed by hand (the pair's cheaper frame left out).
 BENCHMARK(BM_BossAttackFrame)
     ->Name("BM_BossAttackDrawnFrame")

@@ -1,6 +1,6 @@
-// One collision query against 5,000 candidates: a soul-sized box asks whether, moved by a
-// sub-step, it would meet any of 5,000 turned bullets spread over the room. None is near, so
-// every candidate is looked at, the worst case of a query.
+// One collision query against 5,000 or 20,000 candidates: a soul-sized box asks whether, moved
+// by a sub-step, it would meet any of the turned bullets spread over the room. None is near,
+// so every candidate is looked at, the worst case of a query.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,6 @@ namespace rt {
 namespace {
 
 constexpr int kProbeType = 7401, kCandidateType = 7402;
-constexpr int kCandidates = 5000;
 
 class Probe : public Instance {
  public:
@@ -25,7 +24,8 @@ class Candidate : public Instance {
   RT_OBJECT_TYPE_NAMED(Candidate, Instance, kCandidateType, "bench_candidate");
 };
 
-void BM_CollisionQueryAgainst5000(benchmark::State& state) {
+void BM_CollisionQuery(benchmark::State& state) {
+  const int candidates = static_cast<int>(state.range(0));
   ObjectType_ClearAll();
   Room_ClearAll();
   ObjectType_Declare<Probe>();
@@ -39,10 +39,12 @@ void BM_CollisionQueryAgainst5000(benchmark::State& state) {
   const int probe_sprite = Sprite_Add("spr_bench_probe", soul);
   Room_Register({1, "room_bench_collision", 2000, 2000, false, {}, nullptr});
   Game_Launch(1);
-  // Bullets on a 100 x 50 grid 20 pixels apart, with a clear square round the probe.
+  // Bullets on a grid 20 pixels apart, 100 (or 200) to a row, with a clear square round the
+  // probe.
+  const int columns = candidates > 5000 ? 200 : 100;
   int made = 0;
-  for (int i = 0; made < kCandidates; ++i) {
-    const double x = 20.0 * (i % 100), y = 20.0 * (i / 100);
+  for (int i = 0; made < candidates; ++i) {
+    const double x = 20.0 * (i % columns) - (columns - 100) * 10.0, y = 20.0 * (i / columns);
     if (x > 900 && x < 1100 && y > 400 && y < 600) continue;
     Instance* c = Instance_Create(x, y, kCandidateType);
     c->sprite_index = candidate_sprite;
@@ -57,10 +59,14 @@ void BM_CollisionQueryAgainst5000(benchmark::State& state) {
     if (Collision_Meeting(*probe, probe->x + dx, probe->y, kCandidateType)) ++hits;
   }
   if (hits) state.SkipWithError("the probe met a candidate");
-  state.SetItemsProcessed(state.iterations() * kCandidates);
+  state.SetItemsProcessed(state.iterations() * candidates);
   Game_Shutdown();
 }
-BENCHMARK(BM_CollisionQueryAgainst5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollisionQuery)
+    ->ArgName("candidates")
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rt

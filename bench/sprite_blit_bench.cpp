@@ -1,6 +1,8 @@
 // 2,000 sprites of 32 x 32 drawn into the game frame on the headless renderer (SDL's software
-// renderer, the slowest we ship): turned or not, white, tinted or tinted and faded; and the
-// same turned sprites through the plain reference blitter, which sets the bar.
+// renderer, the slowest we ship): turned or not, white, tinted or tinted and faded; the same
+// turned sprites through the plain reference blitter; and all six through the vectorised
+// reference (vector_reference_blitter.h: our pixels, in loops the compiler vectorises for
+// AVX2), which sets the bar.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 
 #include "bench/headless_scope.h"
 #include "bench/reference_blitter.h"
+#include "bench/vector_reference_blitter.h"
 #include "runtime/graphics/draw.h"
 #include "runtime/graphics/graphics.h"
 #include "runtime/graphics/sprite.h"
@@ -96,6 +99,54 @@ void BM_ReferenceBlitterTurnedSprites32(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_ReferenceBlitterTurnedSprites32)->Unit(benchmark::kMillisecond);
+
+// The ring as 0xAARRGGBB words.
+std::vector<uint32_t> RingArgb() {
+  const std::vector<unsigned char> rgba = RingPixels();
+  std::vector<uint32_t> argb(kSize * kSize);
+  for (size_t i = 0; i < argb.size(); ++i) {
+    const unsigned char* p = &rgba[i * 4];
+    argb[i] = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
+              static_cast<uint32_t>(p[1]) << 8 | p[2];
+  }
+  return argb;
+}
+
+void BM_VectorReferenceSprites32(benchmark::State& state) {
+  const std::vector<uint32_t> ring = RingArgb();
+  const bench::VectorImage image{ring.data(), kSize, kSize};
+  std::vector<uint32_t> pixels(kFrameWidth * kFrameHeight);
+  bench::VectorCanvas canvas{pixels.data(), kFrameWidth, kFrameHeight};
+  const bool turned = state.range(0) != 0;
+  const Look look = static_cast<Look>(state.range(1));
+  bench::VectorTint tint;
+  if (look != kWhite) tint = {0xFF, 0xC0, 0x40, look == kTintedFaded ? 153u : 255u};  // 0x40C0FF
+  int tick = 0;
+  for (auto _ : state) {
+    std::fill(pixels.begin(), pixels.end(), 0xFF000000u);
+    for (int i = 0; i < kSprites; ++i) {
+      if (turned) {
+        bench::VectorDrawTurned(canvas, image, X(i), Y(i), kSize / 2, kSize / 2, Angle(i, tick),
+                                tint);
+      } else {
+        bench::VectorDrawUpright(canvas, image, static_cast<int>(X(i)) - kSize / 2,
+                                 static_cast<int>(Y(i)) - kSize / 2, tint);
+      }
+    }
+    benchmark::DoNotOptimize(pixels.data());
+    ++tick;
+  }
+  state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_VectorReferenceSprites32)
+    ->ArgNames({"turned", "look"})
+    ->Args({1, kWhite})
+    ->Args({1, kTinted})
+    ->Args({1, kTintedFaded})
+    ->Args({0, kWhite})
+    ->Args({0, kTinted})
+    ->Args({0, kTintedFaded})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rt

@@ -140,6 +140,35 @@ class Blender {
     for (; i < n; ++i) One(src[i], dst + i);
   }
 
+  // The same for a long row (a blurred or copied frame, a background): untinted and fully
+  // opaque, sixteen texels replace their pixels as they are, with one test for all sixteen.
+  // Apart from Row, so the rows of small sprites, seldom opaque sixteen at a time, do not pay
+  // for the test.
+  void LongRow(const uint32_t* src, uint32_t* dst, int n) const {
+    int i = 0;
+#if defined(__SSE2__)
+    if (untinted_ && !abgr_) {
+      const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+      for (; i + 16 <= n; i += 16) {
+        const auto* s = reinterpret_cast<const __m128i*>(src + i);
+        const __m128i a = _mm_loadu_si128(s), b = _mm_loadu_si128(s + 1);
+        const __m128i c = _mm_loadu_si128(s + 2), d = _mm_loadu_si128(s + 3);
+        const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, opaque), opaque)) != 0xFFFF) {
+          Row(src + i, dst + i, 16);
+          continue;
+        }
+        auto* o = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(o, a);
+        _mm_storeu_si128(o + 1, b);
+        _mm_storeu_si128(o + 2, c);
+        _mm_storeu_si128(o + 3, d);
+      }
+    }
+#endif
+    Row(src + i, dst + i, n - i);
+  }
+
  private:
   uint32_t Argb(uint32_t p) const { return abgr_ ? SwapRedBlue(p) : p; }
 
@@ -228,7 +257,11 @@ struct Layer {
 
   void Lay(const uint32_t* texels, uint32_t* dst, int n) const {
     if (blend) {
-      blender.Row(texels, dst, n);
+      if (n >= 128) {
+        blender.LongRow(texels, dst, n);
+      } else {
+        blender.Row(texels, dst, n);
+      }
     } else {
       CopyRow(texels, dst, n, tint, abgr);
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -28,6 +29,9 @@ struct Kernel {
   int radius = 0;
   std::vector<int> offset;
   std::vector<uint16_t> weight;  // summing to kOne
+  // Every two neighbouring weights sum to at most 128, so a pair of taps can be multiplied and
+  // added in one step of signed-byte weights without saturating (255 * 128 < 32768).
+  bool pairs_fit = false;
 };
 
 // The taps sit `amount` pixels apart; a tap between two pixels is shared between them, as
@@ -63,6 +67,11 @@ const Kernel& KernelFor(double amount) {
     if (fixed[i] == 0) continue;
     k.offset.push_back(static_cast<int>(i) - k.radius);
     k.weight.push_back(fixed[i]);
+  }
+  k.pairs_fit = true;
+  for (size_t i = 0; i < k.weight.size(); i += 2) {
+    const int pair = k.weight[i] + (i + 1 < k.weight.size() ? k.weight[i + 1] : 0);
+    k.pairs_fit = k.pairs_fit && pair <= 128;
   }
   return k;
 }
@@ -128,9 +137,71 @@ __attribute__((target("avx2"))) void WeightedSumAvx2(const uint8_t* const* rows,
 }
 #endif
 
+#if defined(HM_BLUR_AVX2)
+// The same sums two taps at a time: the bytes of two rows interleaved, each pair multiplied by
+// its two weights and added in one instruction. Unpacking and packing both stay within each
+// 128-bit half, so the bytes come out in order. The same whole numbers, so the same bytes.
+// The number of taps is fixed at compile time (at most nine: every amount up to one pixel,
+// the beam's blur), so rows and weights stay in registers.
+template <size_t kTaps>
+__attribute__((target("avx2"))) void WeightedSumPairsAvx2(const uint8_t* const* rows,
+                                                          const Kernel& k, int n, uint8_t* out) {
+  constexpr size_t kPairs = (kTaps + 1) / 2;
+  __m256i weights[kPairs];
+  for (size_t p = 0; p < kPairs; ++p) {
+    const int w = k.weight[2 * p] | (2 * p + 1 < kTaps ? k.weight[2 * p + 1] << 8 : 0);
+    weights[p] = _mm256_set1_epi16(static_cast<short>(w));
+  }
+  // A copy the stores below cannot alias, so the row pointers stay in registers.
+  const uint8_t* row[kTaps];
+  for (size_t i = 0; i < kTaps; ++i) row[i] = rows[i];
+  const __m256i zero = _mm256_setzero_si256();
+  int j = 0;
+  for (; j + 32 <= n; j += 32) {
+    __m256i lo = _mm256_set1_epi16(kOne / 2), hi = lo;
+#pragma GCC unroll 8
+    for (size_t p = 0; p < kPairs; ++p) {
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row[2 * p] + j));
+      const __m256i b =
+          2 * p + 1 < kTaps
+              ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row[2 * p + 1] + j))
+              : zero;
+      lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights[p]));
+      hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights[p]));
+    }
+    const __m256i packed = _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), packed);
+  }
+  WeightedSumScalar(rows, k, j, n, out);
+}
+
+// The paired sums for this kernel, or null when it has too many taps or too large weights.
+using SumFunction = void (*)(const uint8_t* const*, const Kernel&, int, uint8_t*);
+SumFunction PairedSumFor(const Kernel& k) {
+  if (!k.pairs_fit) return nullptr;
+  static constexpr SumFunction kByTaps[] = {
+      nullptr,
+      &WeightedSumPairsAvx2<1>,
+      &WeightedSumPairsAvx2<2>,
+      &WeightedSumPairsAvx2<3>,
+      &WeightedSumPairsAvx2<4>,
+      &WeightedSumPairsAvx2<5>,
+      &WeightedSumPairsAvx2<6>,
+      &WeightedSumPairsAvx2<7>,
+      &WeightedSumPairsAvx2<8>,
+      &WeightedSumPairsAvx2<9>,
+  };
+  const size_t taps = k.weight.size();
+  return taps < std::size(kByTaps) ? kByTaps[taps] : nullptr;
+}
+#endif
+
 void WeightedSum(const uint8_t* const* rows, const Kernel& k, int n, uint8_t* out) {
 #if defined(HM_BLUR_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    if (const SumFunction paired = PairedSumFor(k)) return paired(rows, k, n, out);
+  }
   if (avx2) return WeightedSumAvx2(rows, k, n, out);
 #endif
 #if defined(__GNUC__) || defined(__clang__)

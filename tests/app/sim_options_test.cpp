@@ -18,7 +18,7 @@ TEST(SimOptions, ParsesEveryOption) {
   std::string error;
   auto o = Parse({"--frames", "122", "--seed", "7", "--input", "in.txt", "--screenshot", "10:a.png",
                   "--screenshot", "20:dir/b:c.png", "--dump", "--touch", "--room", "room_menu",
-                  "--god", "--data", "/opt/data"},
+                  "--god", "--data", "/opt/data", "--frame-times", "times.txt"},
                  &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->frames, 122);
@@ -32,12 +32,14 @@ TEST(SimOptions, ParsesEveryOption) {
   EXPECT_EQ(o->room, "room_menu");
   EXPECT_TRUE(o->god);
   EXPECT_EQ(o->data_folder, "/opt/data");
+  EXPECT_EQ(o->frame_times_path, "times.txt");
   EXPECT_FALSE(o->no_draw);
   EXPECT_TRUE(Parse({"--frames", "1", "--no-draw"}, &error)->no_draw);
   EXPECT_FALSE(Parse({"--frames", "1"}, &error)->touch);
   EXPECT_EQ(Parse({"--frames", "1"}, &error)->room, "");
   EXPECT_FALSE(Parse({"--frames", "1"}, &error)->god);
   EXPECT_EQ(Parse({"--frames", "1"}, &error)->data_folder, "");
+  EXPECT_EQ(Parse({"--frames", "1"}, &error)->frame_times_path, "");
   EXPECT_EQ(Parse({"--frames", "1", "--save-dir", "s"}, &error)->save_dir, "s");
   // --help and --version need nothing else, not even --frames.
   EXPECT_TRUE(Parse({"--help"}, &error)->help);
@@ -66,6 +68,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
       {"--frames", "5", "--bogus"},
       {"--frames", "5", "--data"},
       {"--frames", "5", "--room"},
+      {"--frames", "5", "--frame-times"},
       {"--frames", "5", "--no-draw", "--screenshot", "3:a.png"},  // nothing would be drawn
       {"--frames", "5", "--screenshot", "50:x"},                  // never reached
   };

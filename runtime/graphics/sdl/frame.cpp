@@ -80,6 +80,22 @@ SDL_Surface* ShownImage() {
   return out;
 }
 
+// Whether the frame drawn at (x, y) with these scales lands exactly on the software window
+// image, unscaled: then it replaces every pixel and the draw is a plain copy.
+bool CoversWindowImageExactly(double x, double y, double xscale, double yscale) {
+  const sdl::Context& c = Ctx();
+  const sdl::Canvas* image = c.window_image;
+  if (!sdl::Software() || !image || c.target != image || image->w != kFrameWidth ||
+      image->h != kFrameHeight) {
+    return false;
+  }
+  const Transform t = c.transform.After(Transform::Place(x, y, xscale, yscale, 0));
+  double x0, y0, x1, y1;
+  t.Apply(0, 0, &x0, &y0);
+  t.Apply(kFrameWidth, kFrameHeight, &x1, &y1);
+  return t.b == 0 && t.c == 0 && x0 == 0 && y0 == 0 && x1 == kFrameWidth && y1 == kFrameHeight;
+}
+
 // A software window shows its image through a streaming texture of the window's renderer.
 void PresentSoftware() {
   sdl::Context& c = Ctx();
@@ -93,7 +109,8 @@ void PresentSoftware() {
                                           SDL_TEXTUREACCESS_STREAMING, image->w, image->h);
     if (!c.present_texture) return;
   }
-  const Pixels p = sdl::Canvas_Pixels(image);
+  // An image that is still to be a copy of the frame is uploaded from the frame itself.
+  const Pixels p = sdl::Canvas_Pixels(image->copy_of ? image->copy_of : image);
   SDL_UpdateTexture(c.present_texture, nullptr, p.data, p.pitch * 4);
   SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
   SDL_RenderClear(c.renderer);
@@ -216,6 +233,12 @@ void Graphics_WindowToGui(double wx, double wy, double* gx, double* gy) {
 void Draw_GameFrame(double x, double y, double xscale, double yscale) {
   sdl::Canvas* frame = sdl::GameFrameCanvas();
   if (!frame || !sdl::Ready()) return;
+  if (CoversWindowImageExactly(x, y, xscale, yscale) &&
+      sdl::Canvas_CopyLater(sdl::BindTarget(), frame)) {
+    // Laid pixel for pixel over the whole window image, the frame replaces it: the copy is
+    // put off, and usually the two images just trade places.
+    return;
+  }
   // The frame is opaque; copying it without blending keeps stray alpha from showing through.
   sdl::Picture picture = sdl::PictureOf(frame);
   picture.blend = false;

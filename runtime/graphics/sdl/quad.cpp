@@ -114,6 +114,28 @@ void AcceleratedQuad(SDL_Texture* texture, const Point p[4], const TexRect& uv,
   SDL_RenderGeometry(r, texture, verts, 4, kIndices, 6);
 }
 
+// Tells the target the box its next draw stays within, the corners' bounds.
+void WillDrawWithin(Canvas* target, const Point* p, int n) {
+  double x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, p[i].x);
+    x1 = std::max(x1, p[i].x);
+    y0 = std::min(y0, p[i].y);
+    y1 = std::max(y1, p[i].y);
+  }
+  Canvas_WillDraw(target, x0, y0, x1, y1);
+}
+void WillDrawWithin(Canvas* target, const SDL_Vertex* v, int n) {
+  double x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, static_cast<double>(v[i].position.x));
+    x1 = std::max(x1, static_cast<double>(v[i].position.x));
+    y0 = std::min(y0, static_cast<double>(v[i].position.y));
+    y1 = std::max(y1, static_cast<double>(v[i].position.y));
+  }
+  Canvas_WillDraw(target, x0, y0, x1, y1);
+}
+
 Tint TintOf(const SDL_Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 // An upright picture in one colour, mirrored or not, placed and sampled as SDL's software
@@ -267,6 +289,7 @@ void DrawQuad(const Picture& picture, const Quad& quad, const TexRect& uv, const
   if (!target) return;
   Point p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(quad.x[i], quad.y[i]);
+  WillDrawWithin(target, p, 4);
   const bool flat =
       SameColor(col[0], col[1]) && SameColor(col[1], col[2]) && SameColor(col[2], col[3]);
   if (Software()) {
@@ -296,6 +319,7 @@ void FillQuadGradient(const Quad& quad, const SDL_Color col[4]) {
                          static_cast<Uint8>((sum[2] + 2) / 4),
                          static_cast<Uint8>((sum[3] + 2) / 4)};
   v[4] = Vertex(ToTarget(cx, cy), mid, 0, 0);
+  WillDrawWithin(target, v, 5);
   static const int kIndices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
   SDL_RenderGeometry(ShapeRenderer(target), nullptr, v, 5, kIndices, 12);
 }
@@ -313,6 +337,7 @@ void FillFan(double cx, double cy, const std::vector<double>& rim_xy, SDL_Color 
   for (int i = 0; i < n; ++i) {
     v.push_back(Vertex(ToTarget(rim_xy[2 * i], rim_xy[2 * i + 1]), color, 0, 0));
   }
+  WillDrawWithin(target, v.data(), static_cast<int>(v.size()));
   for (int i = 0; i < n; ++i) {
     idx.push_back(0);
     idx.push_back(1 + i);

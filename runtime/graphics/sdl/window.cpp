@@ -166,6 +166,7 @@ void Graphics_Quit() {
   sdl::FreeAllSurfaces();
   sdl::Canvas_Destroy(c.window_image);
   sdl::Canvas_Destroy(c.shown);
+  sdl::Canvas_FreeSpare();
   c.window_image = c.shown = nullptr;
   if (c.renderer) {
     // The software renderer leaks its hold on a target that is still set when it goes.
