@@ -369,7 +369,13 @@ class DesktopTest(unittest.TestCase):
                  os.path.join(ROOT, "tests/app/boss_fight.input"), "--god", "--dump",
                  "--no-draw", "--data", ROOT],
                 cwd=work, check=True, capture_output=True, text=True).stdout
-        self.assertEqual(browser, json.loads(native))
+        native = json.loads(native)
+        # Where each program found its data is no part of the game: the page's is packed at
+        # /data, the desktop's is the repository.
+        self.assertEqual(browser["data"].pop("folder"), "/data")
+        self.assertEqual(native["data"].pop("folder"), ROOT)
+        self.maxDiff = None
+        self.assertEqual(browser, native)
         self.assertEqual(browser["room"]["name"], "room_logo")
         self.assertIn("boss_story", browser)
 
