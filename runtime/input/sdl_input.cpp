@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <map>
 
 #include "runtime/base/debug.h"
@@ -11,16 +12,23 @@
 namespace rt {
 namespace {
 
-// Open controllers by SDL joystick instance id, and the pad index the game sees for each.
-std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>>& Controllers() {
-  static std::map<SDL_JoystickID, std::pair<SDL_GameController*, int>> controllers;
+// An open controller: the pad index the game sees for it, and the axis values last passed on.
+struct Controller {
+  SDL_GameController* pad;
+  int index;
+  std::array<Sint16, SDL_CONTROLLER_AXIS_MAX> axes;
+};
+
+// Open controllers by SDL joystick instance id.
+std::map<SDL_JoystickID, Controller>& Controllers() {
+  static std::map<SDL_JoystickID, Controller> controllers;
   return controllers;
 }
 
 int FreePadIndex() {
   for (int index = 0;; ++index) {
     bool used = false;
-    for (const auto& [id, entry] : Controllers()) used |= entry.second == index;
+    for (const auto& [id, entry] : Controllers()) used |= entry.index == index;
     if (!used) return index;
   }
 }
@@ -31,7 +39,7 @@ void OpenController(int device_index) {
   SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
   if (Controllers().count(id)) return;
   const int index = FreePadIndex();
-  Controllers()[id] = {pad, index};
+  Controllers()[id] = {pad, index, {}};
   Input_InjectGamepadConnected(index, true);
   Debug_Log("Gamepad " + std::to_string(index) + " connected.");
 }
@@ -39,14 +47,31 @@ void OpenController(int device_index) {
 void CloseController(SDL_JoystickID id) {
   auto found = Controllers().find(id);
   if (found == Controllers().end()) return;
-  Input_InjectGamepadConnected(found->second.second, false);
-  SDL_GameControllerClose(found->second.first);
+  Input_InjectGamepadConnected(found->second.index, false);
+  SDL_GameControllerClose(found->second.pad);
   Controllers().erase(found);
 }
 
 int PadIndex(SDL_JoystickID id) {
   auto found = Controllers().find(id);
-  return found == Controllers().end() ? -1 : found->second.second;
+  return found == Controllers().end() ? -1 : found->second.index;
+}
+
+// The sticks and triggers are read from each controller's state rather than from its motion
+// events: SDL takes the first value a joystick driver reports for an axis as its resting value
+// and sends no event for it, and a driver that reports nothing as the pad opens (the browser's)
+// makes that first value the first push of the stick, which is then lost. The state holds it.
+void ReadControllerAxes() {
+  for (auto& [id, controller] : Controllers()) {
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+      const Sint16 value =
+          SDL_GameControllerGetAxis(controller.pad, static_cast<SDL_GameControllerAxis>(axis));
+      Sint16& last = controller.axes[static_cast<size_t>(axis)];
+      if (value == last) continue;
+      last = value;
+      Input_InjectGamepadAxis(controller.index, axis, value / 32767.0);
+    }
+  }
 }
 
 void ToGui(const SdlInputHooks& hooks, double wx, double wy, double* gx, double* gy) {
@@ -157,11 +182,8 @@ bool Input_PumpSdlEvents(const SdlInputHooks& hooks) {
           Input_InjectGamepadButton(pad, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
       }
-      case SDL_CONTROLLERAXISMOTION: {
-        const int pad = PadIndex(e.caxis.which);
-        if (pad >= 0) Input_InjectGamepadAxis(pad, e.caxis.axis, e.caxis.value / 32767.0);
-        break;
-      }
+      case SDL_CONTROLLERAXISMOTION:
+        break;  // read from the controllers' state once the events are in (ReadControllerAxes)
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touches arrive as finger events too; SDL's copies of them would press twice.
@@ -191,6 +213,7 @@ bool Input_PumpSdlEvents(const SdlInputHooks& hooks) {
         break;
     }
   }
+  ReadControllerAxes();
   return keep_running;
 }
 

@@ -38,14 +38,19 @@ def chromium_path():
     raise unittest.SkipTest("no chromium on PATH (set CHROMIUM)")
 
 
-def start_browser(phone=False):
+def start_browser(phone=False, gesture_for_sound=False, before_page=""):
+    """Headless Chromium; with `gesture_for_sound` it lets a page's audio start only after a
+    key, click or touch, as browsers do for their users. `before_page` is a script every page
+    runs before its own scripts."""
     options = webdriver.ChromeOptions()
     options.binary_location = chromium_path()
     for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--autoplay-policy=no-user-gesture-required",
-                 "--window-size=1280,800", "--enable-unsafe-swiftshader"):
+                 "--disable-sync", "--window-size=1280,800", "--enable-unsafe-swiftshader"):
         options.add_argument(flag)
+    policy = ("document-user-activation-required" if gesture_for_sound
+              else "no-user-gesture-required")
+    options.add_argument("--autoplay-policy=" + policy)
     # Chromium refuses to start as root with its sandbox; users are not root.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -58,7 +63,61 @@ def start_browser(phone=False):
     service = ChromeService(executable_path=shutil.which("chromedriver"))
     driver = webdriver.Chrome(options=options, service=service)
     driver.set_script_timeout(30)
+    if before_page:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
     return driver
+
+
+# A standard-mapping gamepad the test holds (headless Chromium has none): the page's
+# navigator.getGamepads() shows it once window.testPad.connect() plugs it in, as a browser shows
+# a pad it has just found, with a gamepadconnected event. Every change bumps its timestamp, as
+# a browser's pad does when it reports new state.
+FAKE_GAMEPAD = """
+(() => {
+  const pad = {
+    id: 'Hollowmere test pad (STANDARD GAMEPAD Vendor: 0000 Product: 0000)',
+    index: 0, connected: false, mapping: 'standard', timestamp: 1,
+    axes: [0, 0, 0, 0],
+    buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0})),
+  };
+  const changed = () => { pad.timestamp += 1; };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true, writable: true,
+    value: () => [pad.connected ? pad : null, null, null, null],
+  });
+  window.testPad = {
+    connect() {
+      pad.connected = true;
+      changed();
+      const event = new Event('gamepadconnected');
+      event.gamepad = pad;
+      window.dispatchEvent(event);
+    },
+    button(index, down) {
+      pad.buttons[index] = {pressed: down, touched: down, value: down ? 1 : 0};
+      changed();
+    },
+    axis(index, value) { pad.axes[index] = value; changed(); },
+  };
+})();
+"""
+
+# Every Web Audio context the page makes, in window.testAudio, to read its state.
+WATCH_AUDIO = """
+(() => {
+  window.testAudio = [];
+  for (const name of ['AudioContext', 'webkitAudioContext']) {
+    const Real = window[name];
+    if (!Real) continue;
+    window[name] = class extends Real {
+      constructor(...args) { super(...args); window.testAudio.push(this); }
+    };
+  }
+})();
+"""
+
+# A browser without Web Audio.
+NO_WEB_AUDIO = "delete window.AudioContext; delete window.webkitAudioContext;"
 
 
 def wait_for(what, test, timeout=60):
@@ -179,12 +238,13 @@ class Page:
             png, color, box, tolerance, GAME_W, GAME_H)
 
 
-    def pixel_box(self, color, tolerance=40):
-        """The box [x0, y0, x1, y1] of the shown canvas's pixels near `color`, in canvas
-        pixels, and the canvas's size; None when there is no such pixel."""
+    def pixel_box(self, color, tolerance=40, top=0):
+        """The box [x0, y0, x1, y1] of the shown canvas's pixels near `color`, below row `top`
+        of the game's screen, in canvas pixels, and the canvas's size; None when there is no
+        such pixel."""
         png = self.canvas().screenshot_as_base64
         return self.driver.execute_async_script("""
-            const [png, color, tol, done] = arguments;
+            const [png, color, tol, top, gw, gh, done] = arguments;
             const img = new Image();
             img.onload = () => {
               const c = document.createElement('canvas');
@@ -193,7 +253,8 @@ class Page:
               g.drawImage(img, 0, 0);
               const d = g.getImageData(0, 0, c.width, c.height).data;
               let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1;
-              for (let y = 0; y < c.height; ++y)
+              const s = Math.min(c.width / gw, c.height / gh);
+              for (let y = Math.floor((c.height - gh * s) / 2 + top * s); y < c.height; ++y)
                 for (let x = 0; x < c.width; ++x) {
                   const i = (y * c.width + x) * 4;
                   if (Math.abs(d[i] - color[0]) + Math.abs(d[i + 1] - color[1]) +
@@ -203,7 +264,35 @@ class Page:
                 }
               done(x1 < 0 ? null : [[x0, y0, x1, y1], [c.width, c.height]]);
             };
-            img.src = 'data:image/png;base64,' + png;""", png, color, tolerance)
+            img.src = 'data:image/png;base64,' + png;""", png, color, tolerance, top,
+            GAME_W, GAME_H)
+
+    def heart_x(self):
+        """The left edge of the red heart among the battle's buttons (the frame's bottom
+        fifth), in the game's pixels; None when it is not there."""
+        found = self.pixel_box(RED, top=GAME_H * 4 // 5)
+        if not found:
+            return None
+        (x0, _, _, _), (w, h) = found
+        s = min(w / GAME_W, h / GAME_H)
+        return (x0 - (w - GAME_W * s) / 2) / s
+
+    def wait_heart(self, button, low, high):
+        def there():
+            x = self.heart_x()
+            return x is not None and low <= x <= high
+        wait_for("the heart on " + button, there, 20)
+
+    def hold_pad(self, change, release, seconds=0.15):
+        """Runs the pad change `change` (JavaScript on window.testPad), holds it for several
+        frames, then runs `release`."""
+        self.driver.execute_script("testPad." + change)
+        time.sleep(seconds)
+        self.driver.execute_script("testPad." + release)
+        time.sleep(0.1)
+
+    def audio_states(self):
+        return self.driver.execute_script("return window.testAudio.map((c) => c.state)")
 
     def assert_letterboxed(self, test):
         """The battle's buttons stand where a picture scaled at its own aspect and centred puts
@@ -220,6 +309,7 @@ class Page:
 
 
 ORANGE = (255, 160, 64)  # the battle's buttons, unselected
+RED = (255, 0, 0)  # the heart
 
 
 class DesktopTest(unittest.TestCase):
@@ -280,12 +370,72 @@ class DesktopTest(unittest.TestCase):
                  "--no-draw", "--data", ROOT],
                 cwd=work, check=True, capture_output=True, text=True).stdout
         native = json.loads(native)
-        # Where each program found its data is the one line that differs by design.
-        for dump in (browser, native):
-            dump.get("data", {}).pop("folder", None)
+        # Where each program found its data is no part of the game: the page's is packed at
+        # /data, the desktop's is the repository.
+        self.assertEqual(browser["data"].pop("folder"), "/data")
+        self.assertEqual(native["data"].pop("folder"), ROOT)
+        self.maxDiff = None
         self.assertEqual(browser, native)
         self.assertEqual(browser["room"]["name"], "room_logo")
         self.assertIn("boss_story", browser)
+
+
+class GamepadTest(unittest.TestCase):
+    """A pad plugged in while the page runs, read through the browser's gamepad support."""
+
+    def setUp(self):
+        self.driver = start_browser(before_page=FAKE_GAMEPAD)
+
+    def tearDown(self):
+        self.driver.quit()
+
+    def test_pad_a_starts_the_battle_and_its_stick_moves_the_heart(self):
+        # The practice battle opens on the player's turn, the heart on FIGHT.
+        page = Page(self.driver, "?practice=1")
+        time.sleep(0.5)
+        self.driver.execute_script("testPad.connect()")
+        page.wait_log("Gamepad 0 connected.")
+        page.hold_pad("button(0, true)", "button(0, false)")  # A, the bottom face button
+        page.wait_log("Battle initialized.")
+        page.wait_heart("FIGHT", 20, 80)
+        page.hold_pad("axis(0, 1)", "axis(0, 0)")  # the left stick, right
+        page.wait_heart("ACT", 180, 240)
+
+
+class SoundTest(unittest.TestCase):
+    """Browsers let a page's sound start only at a key, click or touch of its player."""
+
+    driver = None
+
+    def tearDown(self):
+        if self.driver:
+            self.driver.quit()
+
+    def sound_starts_at(self, gesture, phone=False):
+        self.driver = start_browser(phone=phone, gesture_for_sound=True, before_page=WATCH_AUDIO)
+        page = Page(self.driver)
+        wait_for("the game's audio context", lambda: page.audio_states(), 20)
+        time.sleep(0.5)
+        self.assertEqual(page.audio_states(), ["suspended"])
+        gesture(page)
+        wait_for("the audio context to run", lambda: page.audio_states() == ["running"], 10)
+        self.assertFalse(page.log_has("audio runs silent"))
+
+    def test_sound_starts_at_the_first_key(self):
+        self.sound_starts_at(lambda page: page.hold_key("x"))
+
+    def test_sound_starts_at_the_first_touch(self):
+        self.sound_starts_at(lambda page: page.tap(320, 100), phone=True)
+
+    def test_without_web_audio_the_game_runs_silent_with_one_line(self):
+        self.driver = start_browser(before_page=NO_WEB_AUDIO)
+        page = Page(self.driver)
+        page.hold_key("z")
+        page.wait_log("Battle initialized. Encounter ID 0.")
+        time.sleep(1)
+        silent = [line for line in page.log() if "audio runs silent" in line]
+        self.assertEqual(len(silent), 1, silent)
+        self.assertEqual(self.driver.find_element("id", "status").text, "")
 
 
 class PhoneTest(unittest.TestCase):
