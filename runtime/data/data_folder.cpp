@@ -53,10 +53,6 @@ std::optional<std::string> DataFolder_Inside(const std::string& folder, std::str
     *fault = "its path cannot be resolved (" + ec.message() + ")";
     return std::nullopt;
   }
-  // A file system that cannot resolve paths (the browser build's packed data, whose library
-  // gives empty answers) has no links that could lead out: the name was checked part by part
-  // above, and that is all there is to check.
-  if (base.empty() || target.empty()) return joined.string();
   auto b = base.begin(), t = target.begin();
   for (; b != base.end() && !b->empty(); ++b, ++t) {
     if (t == target.end() || *t != *b) {
