@@ -130,6 +130,26 @@ def wait_for(what, test, timeout=60):
     raise AssertionError("timed out waiting for " + what)
 
 
+# Run in the page before a pixel check: withPixels(png, use) decodes a canvas screenshot and
+# calls use(rgba, width, height); near() says whether the pixel at byte i is within `tol` of
+# `color` (the sum of the three channels' differences).
+WITH_PIXELS = """
+    const withPixels = (png, use) => {
+      const img = new Image();
+      img.onload = () => {
+        const c = document.createElement('canvas');
+        c.width = img.width; c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        use(g.getImageData(0, 0, c.width, c.height).data, c.width, c.height);
+      };
+      img.src = 'data:image/png;base64,' + png;
+    };
+    const near = (d, i, color, tol) => Math.abs(d[i] - color[0]) +
+        Math.abs(d[i + 1] - color[1]) + Math.abs(d[i + 2] - color[2]) <= tol;
+"""
+
+
 class Page:
     """One browser tab on the game's page."""
 
@@ -212,60 +232,36 @@ class Page:
 
     def count_pixels(self, color, box=None, tolerance=40):
         """Pixels of the shown canvas near `color`, within `box` of the game's screen."""
-        png = self.canvas().screenshot_as_base64
-        return self.driver.execute_async_script("""
+        return self.driver.execute_async_script(WITH_PIXELS + """
             const [png, color, box, tol, gw, gh, done] = arguments;
-            const img = new Image();
-            img.onload = () => {
-              const c = document.createElement('canvas');
-              c.width = img.width; c.height = img.height;
-              const g = c.getContext('2d');
-              g.drawImage(img, 0, 0);
-              const d = g.getImageData(0, 0, c.width, c.height).data;
-              const s = Math.min(c.width / gw, c.height / gh);
-              const ox = (c.width - gw * s) / 2, oy = (c.height - gh * s) / 2;
+            withPixels(png, (d, w, h) => {
+              const s = Math.min(w / gw, h / gh);
+              const ox = (w - gw * s) / 2, oy = (h - gh * s) / 2;
               const [x0, y0, x1, y1] = box || [0, 0, gw, gh];
               let n = 0;
               for (let y = Math.floor(oy + y0 * s); y < oy + y1 * s; ++y)
-                for (let x = Math.floor(ox + x0 * s); x < ox + x1 * s; ++x) {
-                  const i = (y * c.width + x) * 4;
-                  if (Math.abs(d[i] - color[0]) + Math.abs(d[i + 1] - color[1]) +
-                      Math.abs(d[i + 2] - color[2]) <= tol) ++n;
-                }
+                for (let x = Math.floor(ox + x0 * s); x < ox + x1 * s; ++x)
+                  if (near(d, (y * w + x) * 4, color, tol)) ++n;
               done(n);
-            };
-            img.src = 'data:image/png;base64,' + png;""",
-            png, color, box, tolerance, GAME_W, GAME_H)
-
+            });""", self.canvas().screenshot_as_base64, color, box, tolerance, GAME_W, GAME_H)
 
     def pixel_box(self, color, tolerance=40, top=0):
         """The box [x0, y0, x1, y1] of the shown canvas's pixels near `color`, below row `top`
         of the game's screen, in canvas pixels, and the canvas's size; None when there is no
         such pixel."""
-        png = self.canvas().screenshot_as_base64
-        return self.driver.execute_async_script("""
+        return self.driver.execute_async_script(WITH_PIXELS + """
             const [png, color, tol, top, gw, gh, done] = arguments;
-            const img = new Image();
-            img.onload = () => {
-              const c = document.createElement('canvas');
-              c.width = img.width; c.height = img.height;
-              const g = c.getContext('2d');
-              g.drawImage(img, 0, 0);
-              const d = g.getImageData(0, 0, c.width, c.height).data;
-              let x0 = c.width, y0 = c.height, x1 = -1, y1 = -1;
-              const s = Math.min(c.width / gw, c.height / gh);
-              for (let y = Math.floor((c.height - gh * s) / 2 + top * s); y < c.height; ++y)
-                for (let x = 0; x < c.width; ++x) {
-                  const i = (y * c.width + x) * 4;
-                  if (Math.abs(d[i] - color[0]) + Math.abs(d[i + 1] - color[1]) +
-                      Math.abs(d[i + 2] - color[2]) > tol) continue;
+            withPixels(png, (d, w, h) => {
+              let x0 = w, y0 = h, x1 = -1, y1 = -1;
+              const s = Math.min(w / gw, h / gh);
+              for (let y = Math.floor((h - gh * s) / 2 + top * s); y < h; ++y)
+                for (let x = 0; x < w; ++x) {
+                  if (!near(d, (y * w + x) * 4, color, tol)) continue;
                   x0 = Math.min(x0, x); y0 = Math.min(y0, y);
                   x1 = Math.max(x1, x); y1 = Math.max(y1, y);
                 }
-              done(x1 < 0 ? null : [[x0, y0, x1, y1], [c.width, c.height]]);
-            };
-            img.src = 'data:image/png;base64,' + png;""", png, color, tolerance, top,
-            GAME_W, GAME_H)
+              done(x1 < 0 ? null : [[x0, y0, x1, y1], [w, h]]);
+            });""", self.canvas().screenshot_as_base64, color, tolerance, top, GAME_W, GAME_H)
 
     def heart_x(self):
         """The left edge of the red heart among the battle's buttons (the frame's bottom
