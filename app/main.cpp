@@ -17,14 +17,8 @@ int main(int argc, char** argv) {
   std::string error;
   const std::optional<hm::GameOptions> options = hm::GameOptions_Parse(argc, argv, &error);
   if (!options) return hm::CommandLine_Fail(program, error);
-  if (options->help) {
-    std::fputs(hm::kGameUsage, stdout);
-    return 0;
-  }
-  if (options->version) {
-    std::fputs(hm::CommandLine_Version(program).c_str(), stdout);
-    return 0;
-  }
+  if (const int answered = hm::CommandLine_Answer(program, *options, hm::kGameUsage); answered >= 0)
+    return answered;
   // Without a display the window would run unseen; the simulator is the headless way.
   if (!rt::Graphics_HasDisplay()) {
     std::fprintf(stderr,

@@ -102,14 +102,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::optional<hm::SimOptions> options = hm::SimOptions_Parse(argc, argv, &error);
   if (!options) return hm::CommandLine_Fail(program, error);
-  if (options->help) {
-    std::fputs(hm::kSimUsage, stdout);
-    return 0;
-  }
-  if (options->version) {
-    std::fputs(hm::CommandLine_Version(program).c_str(), stdout);
-    return 0;
-  }
+  if (const int answered = hm::CommandLine_Answer(program, *options, hm::kSimUsage); answered >= 0)
+    return answered;
   rt::HeadlessRun run;
   run.frames = options->frames;
   run.seed = options->seed;

@@ -46,6 +46,15 @@ double Angle(int i, int tick) { return 1 + (i * 7 + tick) % 88 + 90 * (i % 4); }
 
 enum Look { kWhite, kTinted, kTintedFaded };
 
+// Turned and upright sprites, each white, tinted, and tinted and faded.
+void SpriteLooks(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"turned", "look"});
+  for (const int turned : {1, 0}) {
+    for (const int look : {kWhite, kTinted, kTintedFaded}) b->Args({turned, look});
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+
 void BM_Sprites32(benchmark::State& state) {
   HeadlessScope scope;
   const std::vector<unsigned char> rgba = RingPixels();
@@ -67,15 +76,7 @@ void BM_Sprites32(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_Sprites32)
-    ->ArgNames({"turned", "look"})
-    ->Args({1, kWhite})
-    ->Args({1, kTinted})
-    ->Args({1, kTintedFaded})
-    ->Args({0, kWhite})
-    ->Args({0, kTinted})
-    ->Args({0, kTintedFaded})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sprites32)->Apply(SpriteLooks);
 
 void BM_ReferenceBlitterTurnedSprites32(benchmark::State& state) {
   const std::vector<unsigned char> rgba = RingPixels();
@@ -138,15 +139,7 @@ void BM_VectorReferenceSprites32(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kSprites);
 }
-BENCHMARK(BM_VectorReferenceSprites32)
-    ->ArgNames({"turned", "look"})
-    ->Args({1, kWhite})
-    ->Args({1, kTinted})
-    ->Args({1, kTintedFaded})
-    ->Args({0, kWhite})
-    ->Args({0, kTinted})
-    ->Args({0, kTintedFaded})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VectorReferenceSprites32)->Apply(SpriteLooks);
 
 }  // namespace
 }  // namespace rt
