@@ -8,7 +8,7 @@
 #
 # Cases: geometry (resized windows and full screen letterbox the frame), border (the border's
 # 960 x 540 canvas, letterboxed too), battle (the boss's battle in a 1280 x 720 window and in
-# full screen), pad (a controller starts the battle, its stick moves the
+# full screen), settings (the settings file's window scale and full screen at start), pad (a controller starts the battle, its stick moves the
 # heart, it works again once plugged back in), touch (a finger on the drawn Z button of a
 # resized window), escape (held one second quits, half a second does not), no_display.
 # HM_WINDOW_SHOTS=DIR keeps the screenshots taken there, as CASE_RENDERER_STEP.png; the
@@ -254,6 +254,25 @@ case $case in
     expect_letterboxed ref_battle.png "1280x720" 40
     key F4
     expect_letterboxed ref_battle.png "fullscreen"
+    ;;
+  settings)
+    # The settings file the settings room writes, read at start: window scale 2 opens a
+    # 1280 x 960 window, then full screen takes the whole screen; the picture is letterboxed
+    # in both.
+    reference logo 500 "# the logo, settled"
+    mkdir -p hollowmere_engine./flag
+    printf '[[3.0,2.0]]\n' >hollowmere_engine./flag/settings
+    start_game
+    read -r W H < <(size_of "$(capture scale_2_size)")
+    [[ "$W $H" == "1280 960" ]] || fail "window scale 2 gave a ${W}x$H window, not 1280x960"
+    expect_letterboxed ref_logo.png "scale_2" 40
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    printf '[[2.0,1.0]]\n' >hollowmere_engine./flag/settings
+    start_game
+    expect_letterboxed ref_logo.png "settings_fullscreen" 40
+    read -r W H < <(size_of "$(capture settings_fullscreen_size)")
+    [[ "$W $H" == "1920 1080" ]] || fail "the full-screen setting gave ${W}x$H, not 1920x1080"
     ;;
   pad)
     # A pad plugged in on the logo, A starts the practice battle, the stick moves the heart from
