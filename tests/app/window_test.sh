@@ -111,7 +111,8 @@ content_of() {
 
 # The frame's content as the simulator draws it, 640 x 480 or the border's 960 x 540 (the
 # reference), against a window capture: scaled by the largest factor that fits, centred.
-# Every edge within 1 % of the window (2 px at least), so the aspect holds within 1 %.
+# Every edge within 1 % of the window (2 px at least), so the aspect holds within 1 %. With
+# INTEGER_SCALING=1 the factor is a whole number (when the window holds the frame once).
 letterboxed() {
   local ref=$1 shot=$2
   read -r fw fh < <(size_of "$ref")
@@ -119,8 +120,9 @@ letterboxed() {
   read -r W H < <(size_of "$shot")
   read -r w h x y < <(content_of "$shot")
   awk -v fw="$fw" -v fh="$fh" -v rw="$rw" -v rh="$rh" -v rx="$rx" -v ry="$ry" -v W="$W" \
-    -v H="$H" -v w="$w" -v h="$h" -v x="$x" -v y="$y" 'BEGIN {
+    -v H="$H" -v w="$w" -v h="$h" -v x="$x" -v y="$y" -v whole="${INTEGER_SCALING:-0}" 'BEGIN {
       s = W / fw < H / fh ? W / fw : H / fh
+      if (whole && s >= 1) s = int(s)
       ox = (W - fw * s) / 2; oy = (H - fh * s) / 2
       tx = W / 100 > 2 ? W / 100 : 2; ty = H / 100 > 2 ? H / 100 : 2
       ex = ox + rx * s; ey = oy + ry * s; ew = rw * s; eh = rh * s
@@ -268,6 +270,13 @@ case $case in
     expect_letterboxed ref_logo.png "scale_2" 40
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
+    # Integer scaling: in a 1000 x 1000 window the frame is shown at 1x, not 1.5625x.
+    printf '[[4.0,1.0]]\n' >hollowmere_engine./flag/settings
+    start_game
+    resize 1000 1000
+    INTEGER_SCALING=1 expect_letterboxed ref_logo.png "integer_1000x1000" 40
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
     printf '[[2.0,1.0]]\n' >hollowmere_engine./flag/settings
     start_game
     expect_letterboxed ref_logo.png "settings_fullscreen" 40
@@ -287,7 +296,14 @@ case $case in
 820 pad axis LEFTX 0.9
 826 pad axis LEFTX 0.1
 EOF
-    start_game --practice --input pad.input
+    # A data folder with a gamecontrollerdb.txt beside the game's data: SDL learns its mapping.
+    mkdir -p data
+    ln -s "$root/assets" data/assets
+    ln -s "$root/locale" data/locale
+    echo "03000000ffff00001111000000000000,Hollowmere Test Pad,a:b0,b:b1,platform:Linux," \
+      >data/gamecontrollerdb.txt
+    start_game --practice --input pad.input --data "$scratch/data"
+    wait_log "Gamepad mappings read from .*gamecontrollerdb.txt: 1."
     wait_log "Gamepad 0 connected"
     wait_log "Battle initialized"
     expect_heart "fight" 20 80
