@@ -32,14 +32,7 @@ int main(int argc, char** argv) {
   }
   hm::Game_ChooseSaveFolder(options->save_dir, /*per_user_when_installed=*/true);
   rt::WindowRun run;
-  if (!options->input_path.empty()) {
-    std::optional<rt::InputScript> script = rt::InputScript_Load(options->input_path, &error);
-    if (!script) {
-      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
-      return hm::kExitUsage;
-    }
-    run.input = *script;
-  }
+  if (!hm::Game_LoadInput(program, options->input_path, &run.input)) return hm::kExitUsage;
   hm::Game_Setup();
   if (const int refused = hm::Game_ApplyStartOptions(program, *options)) return refused;
   run.graphics.icon_path = rt::DataFolder_Path("assets/icons/hollowmere_48.png");

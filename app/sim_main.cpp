@@ -109,14 +109,7 @@ int main(int argc, char** argv) {
   run.seed = options->seed;
   run.screenshots = options->screenshots;
   run.draw = !options->no_draw;
-  if (!options->input_path.empty()) {
-    std::optional<rt::InputScript> script = rt::InputScript_Load(options->input_path, &error);
-    if (!script) {
-      std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
-      return hm::kExitUsage;
-    }
-    run.input = *script;
-  }
+  if (!hm::Game_LoadInput(program, options->input_path, &run.input)) return hm::kExitUsage;
   if (!hm::Game_FindData(argv[0], options->data_folder, &error)) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     return hm::kExitUsage;
