@@ -106,33 +106,41 @@ bool ParseLine(int64_t frame, std::istringstream& words, std::vector<InputScript
 
 }  // namespace
 
+std::span<const InputScriptEvent> InputScript::EventsOf(int64_t frame) const {
+  const auto by_frame = [](const InputScriptEvent& e, int64_t f) { return e.frame < f; };
+  const auto first = std::lower_bound(events.begin(), events.end(), frame, by_frame);
+  auto last = first;
+  while (last != events.end() && last->frame == frame) ++last;
+  return {first, last};
+}
+
 void InputScript::Inject(int64_t frame) const {
-  auto first = std::lower_bound(events.begin(), events.end(), frame,
-                                [](const InputScriptEvent& e, int64_t f) { return e.frame < f; });
-  for (auto it = first; it != events.end() && it->frame == frame; ++it) {
-    switch (it->device) {
-      case ScriptDevice::kKey:
-        Input_InjectKey(it->key, it->down);
-        break;
-      case ScriptDevice::kFinger:
-        Input_InjectTouch(kScriptFinger, it->x, it->y, it->down);
-        break;
-      case ScriptDevice::kWindowFinger: {
-        double gx = 0, gy = 0;
-        Graphics_WindowToGui(it->x, it->y, &gx, &gy);
-        Input_InjectTouch(kScriptFinger, gx, gy, it->down);
-        break;
-      }
-      case ScriptDevice::kPadButton:
-        Input_InjectGamepadButton(kScriptPad, it->key, it->down);
-        break;
-      case ScriptDevice::kPadAxis:
-        Input_InjectGamepadAxis(kScriptPad, it->key, it->x);
-        break;
-      case ScriptDevice::kPadPlug:
-        Input_InjectGamepadConnected(kScriptPad, it->down);
-        break;
+  for (const InputScriptEvent& e : EventsOf(frame)) InputScript_InjectEvent(e);
+}
+
+void InputScript_InjectEvent(const InputScriptEvent& e) {
+  switch (e.device) {
+    case ScriptDevice::kKey:
+      Input_InjectKey(e.key, e.down);
+      break;
+    case ScriptDevice::kFinger:
+      Input_InjectTouch(kScriptFinger, e.x, e.y, e.down);
+      break;
+    case ScriptDevice::kWindowFinger: {
+      double gx = 0, gy = 0;
+      Graphics_WindowToGui(e.x, e.y, &gx, &gy);
+      Input_InjectTouch(kScriptFinger, gx, gy, e.down);
+      break;
     }
+    case ScriptDevice::kPadButton:
+      Input_InjectGamepadButton(kScriptPad, e.key, e.down);
+      break;
+    case ScriptDevice::kPadAxis:
+      Input_InjectGamepadAxis(kScriptPad, e.key, e.x);
+      break;
+    case ScriptDevice::kPadPlug:
+      Input_InjectGamepadConnected(kScriptPad, e.down);
+      break;
   }
 }
 

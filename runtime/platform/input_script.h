@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct InputScriptEvent {
 
 struct InputScript {
   std::vector<InputScriptEvent> events;  // sorted by frame, stable
+  // The events of `frame`, in their order.
+  std::span<const InputScriptEvent> EventsOf(int64_t frame) const;
   // Queues every event of `frame` into the input snapshot (call before that frame runs).
   void Inject(int64_t frame) const;
 };
@@ -55,6 +58,8 @@ std::optional<InputScript> InputScript_Parse(const std::string& text, std::strin
 // The script in the file at `path`, or nullopt with `error` saying why it cannot be read or
 // naming its first bad line.
 std::optional<InputScript> InputScript_Load(const std::string& path, std::string* error);
+// Queues one event into the input snapshot.
+void InputScript_InjectEvent(const InputScriptEvent& event);
 // One event as a script line that reads back as the same event (with its newline).
 std::string InputScript_Line(const InputScriptEvent& event);
 

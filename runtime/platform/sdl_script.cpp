@@ -39,9 +39,7 @@ void DetachPad() {
 
 void PushFinger(const InputScriptEvent& e) {
   static bool down = false;
-  int w = 0, h = 0;
-  w = Window_GetWidth();
-  h = Window_GetHeight();
+  const int w = Window_GetWidth(), h = Window_GetHeight();
   SDL_Event event{};
   event.type = !e.down ? SDL_FINGERUP : down ? SDL_FINGERMOTION : SDL_FINGERDOWN;
   down = e.down;
@@ -58,10 +56,7 @@ void PushFinger(const InputScriptEvent& e) {
 }  // namespace
 
 void SdlScript_Play(const InputScript& script, int64_t frame) {
-  auto first = std::lower_bound(script.events.begin(), script.events.end(), frame,
-                                [](const InputScriptEvent& e, int64_t f) { return e.frame < f; });
-  for (auto it = first; it != script.events.end() && it->frame == frame; ++it) {
-    const InputScriptEvent& e = *it;
+  for (const InputScriptEvent& e : script.EventsOf(frame)) {
     switch (e.device) {
       case ScriptDevice::kPadPlug:
         e.down ? AttachPad() : DetachPad();
@@ -76,12 +71,9 @@ void SdlScript_Play(const InputScript& script, int64_t frame) {
         PushFinger(e);
         break;
       case ScriptDevice::kKey:
-      case ScriptDevice::kFinger: {
-        InputScript one;
-        one.events.push_back(e);
-        one.Inject(frame);
+      case ScriptDevice::kFinger:
+        InputScript_InjectEvent(e);
         break;
-      }
     }
   }
 }
