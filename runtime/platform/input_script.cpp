@@ -111,7 +111,8 @@ std::span<const InputScriptEvent> InputScript::EventsOf(int64_t frame) const {
   const auto first = std::lower_bound(events.begin(), events.end(), frame, by_frame);
   auto last = first;
   while (last != events.end() && last->frame == frame) ++last;
-  return {first, last};
+  // From a pointer and a count: the browser build's older library has no span from iterators.
+  return {events.data() + (first - events.begin()), static_cast<size_t>(last - first)};
 }
 
 void InputScript::Inject(int64_t frame) const {
